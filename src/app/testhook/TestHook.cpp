@@ -1,5 +1,7 @@
 #include "app/testhook/TestHook.h"
 
+#include "ui/monitor/tiles/DeviceObjectPanel.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
@@ -145,6 +147,17 @@ QJsonObject nodeOf(const QWidget& widget)
         node.insert(QStringLiteral("current"), current.isValid() ? current.row() : -1);
         if (qobject_cast<const QTreeView*>(view) && view->model())
             node.insert(QStringLiteral("tree"), itemsOf(*view->model(), view->rootIndex(), 3));
+    }
+    if (const auto* panel = qobject_cast<const Controls::Devices::DeviceObjectPanel*>(&widget); panel && panel->Panel()) {
+        // Painted tiles, no widget each: what the painting shows of them.
+        QJsonArray tiles;
+        for (const auto& tile : panel->Panel()->Objects()) {
+            if (tile)
+                tiles.append(QJsonObject{{QStringLiteral("name"), tile->Name()},
+                                         {QStringLiteral("comments"), tile->Comments()},
+                                         {QStringLiteral("background"), tile->BackgroundBrush().name(QColor::HexArgb)}});
+        }
+        node.insert(QStringLiteral("tiles"), tiles);
     }
     if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
         QJsonArray items;

@@ -8,7 +8,8 @@
 //                             objectName, text, enabled, focus, global geometry; an edit adds
 //                             its selected text, an item view the display texts of its rows
 //                             and its current row (a tree view: its items three levels deep),
-//                             a combo box or tab bar its items
+//                             a combo box or tab bar its items, a live monitor's tile panel
+//                             its tiles (name, tooltip, background colour)
 //   click <id> [cell]         a button's click, or a left click in the middle of any other widget
 //                             or of an item view's cell: "<row>[/<child row>...] [<column>]"
 //   dblclick <id> [cell]      the same with a double click

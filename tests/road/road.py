@@ -1,0 +1,419 @@
+#!/usr/bin/env python3
+"""The road test: the console of this build, as a user starts it, under a virtual X server of its
+own, against the test controller run as a process of its own. See README.md beside this file.
+
+Each walk is a list of steps; each step acts as a user does and checks what the window shows,
+what the controller recorded and what the local data folder holds. A step on KNOWN_FAULTS that
+fails is reported as a known fault (its open issue names the fault); any other failed step fails
+the test. A screenshot of the screen after each step lands in the output folder.
+
+  road.py --console <morv_console> --controller <morv_test_controller> --output <folder>
+          --work <folder> [--walk offline|online|failures ...]
+"""
+
+import argparse
+import hashlib
+import json
+import os
+import pathlib
+import shutil
+import socket
+import sys
+import tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from roadlib import (Console, Controller, Road, StepFailed, VirtualScreen, check,  # noqa: E402
+                     wait_until)
+
+# The steps that fail today on a fault an open issue names, with why. Take a step off the list
+# when its fix lands: a step on the list that passes is reported as such.
+KNOWN_FAULTS = {
+}
+
+SITE_NAME = "Road Test Site"
+ZONE_GROUP = "Road Group"
+DEVICE_TYPE = "Display Zone Controller"
+
+
+# ---------------------------------------------------------------------------------------------
+# What the walks share
+
+
+def stored_files(local_data):
+    """Every stored system's files and their digests (the instance locks left out)."""
+    systems = pathlib.Path(local_data) / "systems"
+    found = {}
+    if systems.exists():
+        for path in sorted(systems.rglob("*")):
+            if path.is_file():
+                found[str(path.relative_to(systems))] = hashlib.sha256(path.read_bytes()).hexdigest()
+    return found
+
+
+def stored_systems(local_data):
+    systems = pathlib.Path(local_data) / "systems"
+    return sorted(p.name for p in systems.iterdir()) if systems.exists() else []
+
+
+def free_loopback_port():
+    """A loopback port where nothing listens (bound, then let go)."""
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def nav_path(tree, label):
+    """The navigation tree's cell path of the item labelled `label` ("6/1")."""
+    navigation = tree.one(name="TabMain")
+    check(navigation is not None, "the system window shows no navigation")
+
+    def find(items, prefix):
+        for i, item in enumerate(items):
+            path = prefix + [str(i)]
+            if item["text"].strip() == label:
+                return "/".join(path)
+            deeper = find(item.get("children", []), path)
+            if deeper:
+                return deeper
+        return None
+
+    path = find(navigation.get("tree", []), [])
+    check(path is not None, f"the navigation has no item '{label}'")
+    return navigation["id"], path
+
+
+def go_to(process, label, page_widget):
+    """Opens a page through the navigation, as a user clicks it; waits for one of its widgets."""
+    navigation, path = nav_path(process.tree(), label)
+    process.ask(f"click {navigation} {path}")
+    return wait_until(f"the {label} page", lambda: (lambda t: t if t.one(name=page_widget) else None)(process.tree()))
+
+
+def error_text(tree):
+    """What the window's error bar says, if it shows one."""
+    bar = tree.one(name="ErrorText")
+    return bar["text"] if bar and bar["text"].strip() else None
+
+
+def grid_rows(tree, name):
+    grid = tree.one(name=name)
+    return grid["rows"] if grid else None
+
+
+def tree_of(process):
+    return lambda: process.tree()
+
+
+class Walks:
+    def __init__(self, arguments, road, screen):
+        self.arguments = arguments
+        self.road = road
+        self.screen = screen
+        self.work = pathlib.Path(arguments.work)
+        # The hook's socket paths must stay short (a Unix socket path holds 107 bytes).
+        self.hooks = pathlib.Path(tempfile.mkdtemp(prefix="morv-road-"))
+        self.consoles = []
+        self.controllers = []
+
+    def console(self, name):
+        data = self.work / name / "data"
+        shutil.rmtree(data.parent, ignore_errors=True)
+        data.mkdir(parents=True)
+        console = Console(self.arguments.console, self.screen.display, data, self.hooks / name,
+                          self.arguments.output_path / f"console-{name}.log")
+        self.consoles.append(console)
+        return console, data
+
+    def controller(self, name, site="small"):
+        controller = Controller(self.arguments.controller, site, self.work / f"{name}-requests.jsonl",
+                                self.arguments.output_path / f"controller-{name}.log")
+        self.controllers.append(controller)
+        return controller
+
+    def stop(self):
+        for console in self.consoles:
+            console.stop_all()
+        for controller in self.controllers:
+            controller.stop()
+        shutil.rmtree(self.hooks, ignore_errors=True)
+
+    # -----------------------------------------------------------------------------------------
+    # Helpers of the walks
+
+    def start_page(self, console, *arguments):
+        """Starts a console process and waits for its start page."""
+        started = console.start(*arguments)
+        process = console.process(started.pid)
+        self.road.current = process
+        wait_until("the start page", lambda: process.tree().one(name="BtnAddOfflineDevice"))
+        wait_until("the start page's lists", lambda: process.tree().one(name="GrdOfflineSystems"))
+        return process
+
+    def system_window(self, console):
+        """Waits for a console process other than those given to show a system's window."""
+        process, tree = console.window_where(
+            "a system window", lambda t: t.one(name="NavigationPane") is not None
+            and (t.one(name="LblSystemName") or {}).get("text"))
+        self.road.current = process
+        return process, tree
+
+    def close_window(self, process):
+        """Closes the process's window as its close box does and waits for the process to end."""
+        window = process.tree().window(name="AppWindow")
+        check(window is not None, "the console shows no window to close")
+        process.ask(f"close {window['id']}")
+        wait_until("the console to end after its window closed", lambda: not process.alive())
+
+    def sanitizers_quiet(self, console):
+        reports = console.sanitizer_reports()
+        check(not reports, "sanitizer report in the console's log: " + "; ".join(reports[:3]))
+
+    # -----------------------------------------------------------------------------------------
+    # offline: start page -> add offline system -> open -> add a device and a zone group -> save
+    # -> close -> start again -> reopen; a second open-and-close changes no byte
+
+    def offline(self):
+        console, data = self.console("offline")
+        state = {}
+
+        def start_page():
+            state["page"] = page = self.start_page(console)
+            tree = page.tree()
+            check(grid_rows(tree, "GrdOfflineSystems") == [], "a fresh data folder lists offline systems")
+            window = tree.window(name="AppWindow")
+            x, y, w, h = window["geometry"]
+            check(x >= 0 and y >= 0 and x + w <= 1280 and y + h <= 800, f"the start page is off the screen: {window['geometry']}")
+
+        def add_dialog():
+            page = state["page"]
+            page.ask(f"click {page.tree().one(name='BtnAddOfflineDevice')['id']}")
+            wait_until("the add-offline-system dialog", lambda: page.tree().one(name="EdtDescription"))
+
+        def dialog_focus():
+            # Keyboard users start typing at once: the first field has the focus.
+            tree = state["page"].tree()
+            dialog = tree.window(name="AddOfflineSystemDialog")
+            check(dialog is not None, "the add-offline-system dialog is gone")
+            focused = [n["name"] or n["class"] for n in tree.find(within=dialog) if n["focus"]]
+            check(focused and focused[0] == "CmbSystemType",
+                  f"the dialog opens with the focus on {focused or 'nothing'}, not its first field")
+
+        def add_system():
+            page = state["page"]
+            tree = page.tree()
+            page.ask(f"choose {tree.one(name='CmbSystemType')['id']} WQR Morv Controller")
+            page.ask(f"choose {tree.one(name='CmbSoundcardTypes')['id']} None")
+            page.ask(f"type {tree.one(name='EdtDescription')['id']} {SITE_NAME}")
+            ok = wait_until("the dialog's OK to be enabled",
+                            lambda: (lambda b: b if b and b["enabled"] else None)(page.tree().one(name="PrimaryButton", text="OK")))
+            page.ask(f"click {ok['id']}")
+            rows = wait_until("the new system on the start page", lambda: grid_rows(page.tree(), "GrdOfflineSystems"))
+            check(len(rows) == 1 and rows[0][0] == SITE_NAME, f"the offline list shows {rows}, not the one system '{SITE_NAME}'")
+            check(len(stored_systems(data)) == 1, f"the data folder holds {stored_systems(data)}, not one system")
+
+        def open_system():
+            page = state["page"]
+            grid = page.tree().one(name="GrdOfflineSystems")
+            page.ask(f"dblclick {grid['id']} 0 0")
+            process, tree = self.system_window(console)
+            state["system"] = process
+            check(tree.one(name="LblSystemName")["text"] == SITE_NAME,
+                  f"the system window names '{tree.one(name='LblSystemName')['text']}', not '{SITE_NAME}'")
+            check(error_text(tree) is None, f"the system window opened with an error: {error_text(tree)}")
+
+        def add_device():
+            process = state["system"]
+            tree = go_to(process, "Devices", "GrdDevices")
+            before = len(grid_rows(tree, "GrdDevices"))
+            process.ask(f"click {tree.one(name='BtnAddNewDevice')['id']}")
+            tree = wait_until("the device type dialog", lambda: (lambda t: t if t.one(name="grdDeviceTypes") else None)(process.tree()))
+            types = tree.one(name="grdDeviceTypes")
+            row = next((i for i, r in enumerate(types["rows"]) if r and r[0] == DEVICE_TYPE), None)
+            check(row is not None, f"the device type dialog offers no '{DEVICE_TYPE}'")
+            process.ask(f"dblclick {types['id']} {row} 2")
+            wait_until("the count's editor", lambda: process.tree().one(name="DeviceNumBox"))
+            process.ask("keys 1")
+            number = wait_until("the typed count", lambda: (lambda n: n if n and n["text"] == "1" else None)(process.tree().one(name="DeviceNumBox")))
+            process.ask(f"key {number['id']} Return")
+            ok = wait_until("the dialog's OK to be enabled",
+                            lambda: (lambda b: b if b and b["enabled"] else None)(process.tree().one(name="PrimaryButton", text="OK")))
+            process.ask(f"click {ok['id']}")
+            rows = wait_until("the new device in the list",
+                              lambda: (lambda r: r if r is not None and len(r) > before else None)(grid_rows(process.tree(), "GrdDevices")))
+            check(len(rows) == before + 1 and rows[-1][0] == DEVICE_TYPE, f"the devices list shows {rows}")
+            state["device"] = rows[-1][1]
+
+        def add_zone_group():
+            process = state["system"]
+            tree = go_to(process, "Zone Groups", "GrdZoneGroups")
+            before = len(grid_rows(tree, "GrdZoneGroups"))
+            process.ask(f"click {tree.one(name='btnAddZoneGroup')['id']}")
+            tree = wait_until("the new zone group's form", lambda: (lambda t: t if len(grid_rows(t, "GrdZoneGroups")) > before
+                                                                     and t.one(name="Description", cls="QLineEdit") else None)(process.tree()))
+            description = tree.one(name="Description", cls="QLineEdit")
+            process.ask(f"type {description['id']} {ZONE_GROUP}")
+            process.ask(f"key {description['id']} Tab")
+            picker = tree.one(name="ZonePicker")
+            zone = next((i for i, r in enumerate(picker["rows"]) if r and ":" in r[0]), None)
+            check(zone is not None, f"the zone picker offers no zone of the new device: {picker['rows']}")
+            state["zone"] = int(picker["rows"][zone][0].split(":")[0])
+            process.ask(f"select {picker['id']} {zone}")
+            process.ask(f"key {picker['id']} Space")
+            rows = wait_until("the zone group's description and zone in the list", lambda: (lambda r: r if r and any(
+                row[1] == ZONE_GROUP and row[2] == "1" for row in r) else None)(grid_rows(process.tree(), "GrdZoneGroups")))
+            check(len(rows) == before + 1, f"the zone groups list shows {rows}")
+
+        def save():
+            process = state["system"]
+            process.ask(f"click {process.tree().one(name='BtnSave')['id']}")
+            morv = next((data / "systems").glob("*/morv.json"))
+            # The save either writes the edits or says why not.
+            outcome = wait_until("the save to write the edits or show an error", lambda: error_text(process.tree())
+                                 or (ZONE_GROUP in morv.read_text(errors="replace") and "written"))
+            check(outcome == "written", f"the save showed: {outcome}")
+            check(error_text(process.tree()) is None, f"the save showed: {error_text(process.tree())}")
+
+        def close():
+            self.close_window(state["system"])
+            self.road.current = state["page"]
+            self.close_window(state["page"])
+            state["stored"] = stored_files(data)
+            stored = json.loads(next((data / "systems").glob("*/morv.json")).read_text())
+            zone = state["zone"]
+            groups = [g for g in stored.get("ZoneGroups", []) if g.get("Description") == ZONE_GROUP]
+            check(groups and groups[0].get("ZoneNumbers") == [zone],
+                  f"the stored zone groups lack '{ZONE_GROUP}' with zone {zone}: {stored.get('ZoneGroups')}")
+            devices = [d for d in stored.get("Devices", []) if any(z.get("Number") == zone for z in d.get("Zones", []))]
+            check(len(devices) == 1, f"the stored devices lack the new device of zone {zone}")
+
+        def start_again():
+            state["page"] = page = self.start_page(console)
+            rows = wait_until("the stored system on the start page", lambda: grid_rows(page.tree(), "GrdOfflineSystems"))
+            check([r[0] for r in rows] == [SITE_NAME], f"the offline list shows {rows}, not the one system '{SITE_NAME}'")
+
+        def reopen():
+            page = state["page"]
+            page.ask(f"dblclick {page.tree().one(name='GrdOfflineSystems')['id']} 0 0")
+            process, tree = self.system_window(console)
+            state["system"] = process
+            check(error_text(tree) is None, f"the system window opened with an error: {error_text(tree)}")
+            devices = grid_rows(go_to(process, "Devices", "GrdDevices"), "GrdDevices")
+            check(any(r[1] == state["device"] for r in devices), f"the devices list lacks {state['device']}: {devices}")
+            groups = grid_rows(go_to(process, "Zone Groups", "GrdZoneGroups"), "GrdZoneGroups")
+            check(any(r[1] == ZONE_GROUP and r[2] == "1" for r in groups), f"the zone groups list lacks '{ZONE_GROUP}' with its zone: {groups}")
+
+        def close_unchanged():
+            self.close_window(state["system"])
+            self.road.current = state["page"]
+            self.close_window(state["page"])
+            after = stored_files(data)
+            changed = sorted(k for k in set(after) | set(state["stored"]) if after.get(k) != state["stored"].get(k))
+            sizes = {k: (data / "systems" / k).stat().st_size if (data / "systems" / k).exists() else None for k in changed}
+            check(not changed, f"an open and close with no edit rewrote {sizes}")
+
+        self.road.run_walk("offline", [
+            ("start-page", start_page, True),
+            ("add-dialog", add_dialog, True),
+            ("dialog-focus", dialog_focus, False),
+            ("add-system", add_system, True),
+            ("open", open_system, True),
+            ("add-device", add_device, True),
+            ("add-zone-group", add_zone_group, True),
+            ("save", save, False),
+            ("close", close, True),
+            ("start-again", start_again, True),
+            ("reopen", reopen, True),
+            ("close-unchanged", close_unchanged, False),
+            ("sanitizers", lambda: self.sanitizers_quiet(console), False),
+        ])
+
+    # -----------------------------------------------------------------------------------------
+    # failures: an address where nothing listens; (with the controller) a held activation, a load
+    # held then dropped, a refused post
+
+    def unanswered(self):
+        console, data = self.console("unanswered")
+        state = {}
+        port = free_loopback_port()
+        address = f"127.0.0.1:{port}"
+
+        def start_page():
+            state["page"] = self.start_page(console)
+
+        def activate():
+            # A second process forwards the activation to the running one, as the desktop does.
+            before = stored_systems(data)
+            console.start(f"wqr:{address}")
+            # Whichever comes first: a message naming the address, or a system's window.
+            process, tree = console.window_where(
+                f"a message naming {address}", lambda t: any(address in text for text in t.texts())
+                or t.one(name="NavigationPane") is not None)
+            self.road.current = process
+            if tree.one(name="NavigationPane") is not None:
+                said = wait_until("the system window's message", lambda: error_text(process.tree()))
+                raise StepFailed(f"a system window opened instead of the start page, saying {said!r}")
+            check(tree.one(name="BtnAddOfflineDevice") is not None,
+                  f"the start page is gone; the window shows {[t for t in tree.texts() if address in t]}")
+            check(stored_systems(data) == before, f"a failed activation added {sorted(set(stored_systems(data)) - set(before))}")
+            rows = grid_rows(tree, "GrdOfflineSystems") or []
+            check(not rows, f"a failed activation lists {rows} on the start page")
+
+        def restart_lists_nothing():
+            for process in console.live():
+                self.close_window(process)
+            page = self.start_page(console)
+            rows = grid_rows(page.tree(), "GrdOfflineSystems")
+            check(not rows, f"after a failed activation the start page lists {rows}")
+
+        self.road.run_walk("unanswered", [
+            ("start-page", start_page, True),
+            ("activate", activate, False),
+            ("restart", restart_lists_nothing, False),
+            ("sanitizers", lambda: self.sanitizers_quiet(console), False),
+        ])
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--console", required=True)
+    parser.add_argument("--controller", required=True)
+    parser.add_argument("--output", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--walk", action="append", choices=["offline", "unanswered", "online", "failures"])
+    arguments = parser.parse_args()
+    arguments.output_path = pathlib.Path(arguments.output)
+    shutil.rmtree(arguments.output_path, ignore_errors=True)
+    arguments.output_path.mkdir(parents=True)
+    # The sanitizers as the test run sets them, without strict string checks: the X keyboard
+    # library reads strings that are not terminated, and the console would stop on its first key.
+    source = pathlib.Path(__file__).resolve().parents[2]
+    os.environ["ASAN_OPTIONS"] = ":".join(
+        o for o in os.environ.get("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=0").split(":") if not o.startswith("strict_string_checks"))
+    os.environ.setdefault("LSAN_OPTIONS", f"suppressions={source}/tests/support/lsan.supp:print_suppressions=0")
+    os.environ.setdefault("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1")
+
+    road = Road(arguments.output_path, KNOWN_FAULTS)
+    screen = VirtualScreen(arguments.output_path / "xvfb.log")
+    walks = Walks(arguments, road, screen)
+    chosen = arguments.walk or ["offline", "unanswered", "online", "failures"]
+    try:
+        for name in chosen:
+            print(f"walk {name}", flush=True)
+            try:
+                getattr(walks, name)()
+            finally:
+                walks.stop()
+                walks.consoles.clear()
+                walks.controllers.clear()
+    finally:
+        walks.stop()
+        screen.stop()
+    print("\n" + road.summary())
+    failed = road.failed()
+    print(f"\nroad: {len(failed)} failed, {sum(o[2] == 'known fault' for o in road.outcomes)} known faults, "
+          f"screenshots in {arguments.output_path}")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
