@@ -17,6 +17,7 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 #include <sys/socket.h>
+#include <utility>
 
 namespace TestSupport {
 
@@ -150,9 +151,9 @@ FakeController::FakeController(QObject* parent) : QObject(parent), m_server(std:
 
 FakeController::~FakeController() = default;
 
-void FakeController::start()
+void FakeController::start(quint16 port)
 {
-    if (m_server->listen(QHostAddress::LocalHost, 0) == 0)
+    if (m_server->listen(QHostAddress::LocalHost, port) == 0)
         throw std::runtime_error("the fake controller could not listen on 127.0.0.1");
 }
 
@@ -204,6 +205,13 @@ void FakeController::setAnswerHeaders(const QString& key, QList<QPair<QByteArray
 
 void FakeController::failCall(const QString& key, Failure failure) { m_failures.insert(key, std::move(failure)); }
 void FakeController::clearFailures() { m_failures.clear(); }
+
+void FakeController::releaseHeld()
+{
+    for (const QPointer<QTcpSocket>& socket : std::exchange(m_held, {}))
+        if (socket)
+            socket->abort();
+}
 void FakeController::setHubEndpoint(HubEndpoint* hubs) { m_hubs = hubs; }
 
 FakeHubs& FakeController::hubs()
@@ -265,6 +273,7 @@ bool FakeController::handle(const QHttpServerRequest& httpRequest, QTcpSocket* s
 
     if (request.Path.startsWith(QLatin1String("/livefeed/signalr/"))) {
         m_requests.append(request);
+        Q_EMIT requestArrived(request);
         // Taken without an answer: the server then upgrades the connection and hands the web
         // socket over (newWebSocketConnection).
         if (request.Header("Upgrade").value_or(QByteArray()).compare("websocket", Qt::CaseInsensitive) == 0)
@@ -284,11 +293,13 @@ bool FakeController::handle(const QHttpServerRequest& httpRequest, QTcpSocket* s
         request.SoapService = QString::fromLatin1(service);
         if (!parseSoap(request)) {
             m_requests.append(request);
+            Q_EMIT requestArrived(request);
             respond({400, "not a SOAP request", "text/plain"});
             return true;
         }
     }
     m_requests.append(request);
+    Q_EMIT requestArrived(request);
 
     if (const auto failure = takeFailure(service ? request.SoapOperation : request.Path)) {
         switch (failure->kind) {
@@ -300,6 +311,13 @@ bool FakeController::handle(const QHttpServerRequest& httpRequest, QTcpSocket* s
             return true;
         case Failure::Kind::Hold:
             m_held.append(socket);
+            return true;
+        case Failure::Kind::HoldThenDrop:
+            m_held.append(socket);
+            QTimer::singleShot(failure->delayMs, socket, [held = QPointer<QTcpSocket>(socket)] {
+                if (held)
+                    held->abort();
+            });
             return true;
         case Failure::Kind::Delay: {
             const Answer answer = service ? soap(m_requests.last()) : dataService(request);

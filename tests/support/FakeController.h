@@ -11,7 +11,7 @@
 // that succeeded unless told otherwise), keeps chunked transfers in memory, and records every
 // request. It reads requests with its own code, never the client's tables, so a wrong table
 // fails a test. A call can be told to fail, once or always: a status, a SOAP fault, an answer
-// held back (the client's time-out fires) or a dropped connection.
+// held back (the client's time-out fires), held and then dropped, or a dropped connection.
 #include "services/http/ControllerAddress.h"
 #include "services/soap/XElement.h"
 #include "services/soap/contracts/DomainServiceFault.h"
@@ -69,8 +69,9 @@ public:
     };
 
     struct Failure {
-        /// Delay answers as usual, after `delayMs`.
-        enum class Kind { Status, Fault, Hold, Drop, Delay };
+        /// Delay answers as usual, after `delayMs`; HoldThenDrop holds the answer back and drops
+        /// the connection after `delayMs`.
+        enum class Kind { Status, Fault, Hold, Drop, Delay, HoldThenDrop };
         Kind kind = Kind::Status;
         int status = 500;
         DomainServices::DomainServiceFault fault;
@@ -89,6 +90,7 @@ public:
         static Failure Held(bool once = true) { return {Kind::Hold, 0, {}, {}, once}; }
         static Failure Dropped(bool once = true) { return {Kind::Drop, 0, {}, {}, once}; }
         static Failure Delayed(int ms, bool once = true) { return {Kind::Delay, 0, {}, {}, once, ms}; }
+        static Failure HeldThenDropped(int ms, bool once = true) { return {Kind::HoldThenDrop, 0, {}, {}, once, ms}; }
         /// The same failure, after `calls` calls have been answered.
         Failure After(int calls) const
         {
@@ -101,8 +103,8 @@ public:
     explicit FakeController(QObject* parent = nullptr);
     ~FakeController() override;
 
-    /// Listens on 127.0.0.1 on a free port; throws std::runtime_error when it cannot.
-    void start();
+    /// Listens on 127.0.0.1, on `port` or (0) a free one; throws std::runtime_error when it cannot.
+    void start(quint16 port = 0);
     quint16 port() const;
     Helpers::ControllerAddress address() const;
 
@@ -139,6 +141,8 @@ public:
     /// `key` names a SOAP operation or a request path ("/data/", "/data/versions").
     void failCall(const QString& key, Failure failure);
     void clearFailures();
+    /// Drops every connection whose answer is held back.
+    void releaseHeld();
 
     // ---- hubs ----
     /// Everything below "/livefeed/signalr/" goes to `hubs` (not owned); none answers 404.
@@ -163,6 +167,11 @@ public:
     /// The SOAP requests of `operation`, in order.
     QList<Request> soapCalls(const QString& operation) const;
     void clearRequests();
+
+Q_SIGNALS:
+    /// A request came and was recorded; it is answered once the slots have returned, so a slot
+    /// may still change what it is answered (a result that depends on what was sent).
+    void requestArrived(const TestSupport::FakeController::Request& request);
 
 private:
     class Server;

@@ -14,5 +14,7 @@ QString InSources(QStringView relative);
 QString InBuild(QStringView relative);
 // The console executable of this build.
 QString ConsoleProgram();
+// The test controller executable of this build (tools/testcontroller).
+QString TestControllerProgram();
 
 } // namespace TestPaths
