@@ -20,6 +20,7 @@ import shutil
 import socket
 import sys
 import tempfile
+import threading
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from roadlib import (Console, Controller, Road, StepFailed, VirtualScreen, check,  # noqa: E402
@@ -28,6 +29,16 @@ from roadlib import (Console, Controller, Road, StepFailed, VirtualScreen, check
 # The steps that fail today on a fault an open issue names, with why. Take a step off the list
 # when its fix lands: a step on the list that passes is reported as such.
 KNOWN_FAULTS = {
+    "offline/dialog-focus": "issue 102 point 8: the add-system dialog opens with the focus on Cancel",
+    "offline/save": "issue 101 point 1: the built-in telephone menu's unread prompt defaults refuse the save",
+    "online/every-device": "issue 102 point 4: the devices page leaves out 'Floor 0 <4>' (a LogicInputA)",
+    "online/save": "issue 101 point 1: the telephone menus' unread prompt defaults refuse the save",
+    "online/post-refused": "issue 101 point 1: the pre-save check refuses before anything is posted",
+    "online/load-dropped": "issue 101 point 2: a failed load opens an empty, nameless system",
+    "unanswered/activate": "issue 102 point 1: a failed activation opens a system window of bare errors",
+    "unanswered/restart": "issue 102 point 2: a failed activation adds a 'New Morv Controller' system",
+    "held/connecting": "issue 102 point 1: no window says that it is connecting while the look-up waits",
+    "held/dropped": "issue 102 point 1: a failed look-up still opens the system's window",
 }
 
 SITE_NAME = "Road Test Site"
@@ -104,14 +115,265 @@ def tree_of(process):
     return lambda: process.tree()
 
 
-class Walks:
-    def __init__(self, arguments, road, screen):
+
+SOAP_CHANGE = ("<UpdateData", "<DeleteData")
+
+
+def after(requests, seq):
+    return [r for r in requests if r.get("seq", 0) > seq]
+
+
+def parameter_texts(request):
+    return [p.get("text") or "" for p in request.get("parameters") or []]
+
+
+def change_commands(requests):
+    """The save's change commands: one UpdateData or DeleteData per changed object."""
+    return [text for r in requests if r.get("soapOperation") == "RunSpecialCommand"
+            for text in parameter_texts(r) if text.lstrip().startswith(SOAP_CHANGE)]
+
+
+def posts_of_configuration(requests):
+    return [r for r in requests if r.get("method") == "POST" and r.get("path") == "/data/"]
+
+
+def last_seq(controller):
+    requests = controller.requests()
+    return requests[-1]["seq"] if requests else 0
+
+
+class OnlineWalks:
+    """The walks that need the test controller (mixed into Walks)."""
+
+    def open_online(self, console, controller, state):
+        address = f"127.0.0.1:{controller.port}"
+        started = console.start(f"wqr:{address}")
+        self.road.current = console.process(started.pid)
+        process, tree = console.window_where(
+            "the online system's window", lambda t: t.one(name="NavigationPane") is not None
+            and (t.one(name="LblSystemName") or {}).get("text") or error_text(t))
+        self.road.current = process
+        state["system"] = process
+        return process, tree
+
+    def save_and_wait(self, process, controller, since):
+        """Presses Save; waits for the save's last message (the user log line the save ends with)
+        or an error."""
+        process.ask(f"click {process.tree().one(name='BtnSave')['id']}")
+        return wait_until("the save to end or show an error", lambda: error_text(process.tree()) or next(
+            (r for r in after(controller.requests(), since) if r.get("soapOperation") == "SaveUserLogAction"), None))
+
+    def online(self):
+        console, data = self.console("online")
+        controller = self.controller("online")
+        state = {}
+        edited = "Road Edit"
+
+        def open_site():
+            process, tree = self.open_online(console, controller, state)
+            check(error_text(tree) is None, f"the online window opened with an error: {error_text(tree)}")
+            name = tree.one(name="LblSystemName")["text"]
+            check(name == "Main & <hall>", f"the window names the system '{name}', not the fixture site's 'Main & <hall>'")
+
+        def sign_in():
+            process = state["system"]
+            process.ask(f"click {process.tree().one(name='LoginButton')['id']}")
+            tree = wait_until("the sign-in dialog", lambda: (lambda t: t if t.one(name="userNameTextBox") else None)(process.tree()))
+            process.ask(f"type {tree.one(name='userNameTextBox')['id']} installer")
+            process.ask(f"type {tree.one(name='passwordTextBox')['id']} road")
+            process.ask(f"click {tree.one(name='PrimaryButton')['id']}")
+            user = wait_until("the signed-in user in the header", lambda: process.tree().one(name="UserName"))
+            check(user["text"] == "installer", f"the header names the user '{user['text']}'")
+            logins = [r for r in controller.requests() if r.get("soapOperation") == "Login"]
+            check(logins and "installer" in parameter_texts(logins[-1]), "the controller received no sign-in of 'installer'")
+
+        def site_loads():
+            process = state["system"]
+            tree = process.tree()
+            status = tree.one(name="LblSystemStatus")["text"]
+            check(status == "(Online)", f"the header says {status} while the controller answers")
+            tree = go_to(process, "Zone Groups", "GrdZoneGroups")
+            state["groups"] = groups = grid_rows(tree, "GrdZoneGroups")
+            check(groups, "the zone groups page lists none")
+            check(error_text(tree) is None, f"the loaded site shows an error: {error_text(tree)}")
+
+        def every_device():
+            devices = grid_rows(go_to(state["system"], "Devices", "GrdDevices"), "GrdDevices")
+            check(len(devices) == 6, f"the six-device site lists {len(devices)} devices: {[d[1] for d in devices]}")
+
+        def edit_zone_group():
+            go_to(state["system"], "Zone Groups", "GrdZoneGroups")
+            process = state["system"]
+            tree = process.tree()
+            grid = tree.one(name="GrdZoneGroups")
+            process.ask(f"select {grid['id']} 0")
+            field = wait_until("the zone group's form", lambda: (lambda f: f if f and f["text"] == state["groups"][0][1] else None)(
+                process.tree().one(name="Description", cls="QLineEdit")))
+            process.ask(f"type {field['id']} {edited}")
+            process.ask(f"key {field['id']} Tab")
+            rows = wait_until("the edit in the list", lambda: (lambda r: r if r and r[0][1] == edited else None)(
+                grid_rows(process.tree(), "GrdZoneGroups")))
+            expected = [[edited] + g[2:] for g in state["groups"][:1]] + [g[1:] for g in state["groups"][1:]]
+            check([r[1:] for r in rows] == expected, f"the edit changed more than the description: {rows}, was {state['groups']}")
+
+        def save():
+            process = state["system"]
+            since = last_seq(controller)
+            outcome = self.save_and_wait(process, controller, since)
+            check(not isinstance(outcome, str), f"the save showed: {outcome}")
+            sent = after(controller.requests(), since)
+            posts = posts_of_configuration(sent)
+            check(len(posts) == 1 and edited in (posts[0].get("body") or ""), "the configuration post lacks the edit")
+            changes = change_commands(sent)
+            check(len(changes) == 1 and edited in changes[0],
+                  f"the save sent {len(changes)} change commands, not the one zone group's: "
+                  + "; ".join(c.split("\n")[1].strip()[:60] if "\n" in c else c[:60] for c in changes[:8]))
+            rows = grid_rows(process.tree(), "GrdZoneGroups")
+            check([r[2] for r in rows] == [g[2] for g in state["groups"]], f"the save changed the zone groups' members: {rows}")
+            check(error_text(process.tree()) is None, f"the save showed: {error_text(process.tree())}")
+
+        def feed_lights_zone():
+            process = state["system"]
+            go_to(process, "Announcements", "ZoneMonitors")
+
+            def zone_panel():
+                tree = process.tree()
+                return next((n for n in tree.find(within=tree.one(name="ZoneMonitors")) if n.get("tiles")), None)
+            panel = wait_until("the announcements page's zone tiles", zone_panel)
+            tile = panel["tiles"][0]
+            check(tile["name"].strip().isdigit(), f"the first zone tile is named '{tile['name']}', not by its zone number")
+            zone = int(tile["name"].strip())
+            record = {"AnnouncementID": 9001, "Status": 0, "ZoneList": [zone], "RequestedZoneList": [zone], "AnnouncementClass": 1}
+            controller.command(f"publish announcement AnnouncementMessageReceived {json.dumps([record])}")
+
+            def lit():
+                panels = [n for n in process.tree().all() if "tiles" in n]
+                tiles = [t for p in panels for t in p["tiles"] if t["name"] == tile["name"]]
+                return tiles and tiles[0]["background"] != tile["background"] and tiles[0]
+            now = wait_until(f"zone tile {zone} to light", lit)
+            check("9001" in now["comments"], f"the lit tile's tooltip does not name the announcement: {now['comments']!r}")
+
+        def post_refused():
+            process = state["system"]
+            tree = go_to(process, "Zone Groups", "GrdZoneGroups")
+            process.ask(f"select {tree.one(name='GrdZoneGroups')['id']} 0")
+            field = wait_until("the zone group's form", lambda: process.tree().one(name="Description", cls="QLineEdit"))
+            process.ask(f"type {field['id']} Road Refused")
+            process.ask(f"key {field['id']} Tab")
+            wait_until("the second edit in the list", lambda: (lambda r: r and r[0][1] == "Road Refused")(grid_rows(process.tree(), "GrdZoneGroups")))
+            controller.command("fail /data/ 500")
+            since = last_seq(controller)
+            process.ask(f"click {process.tree().one(name='BtnSave')['id']}")
+            said = wait_until("the refused save's error", lambda: error_text(process.tree()))
+            sent = after(controller.requests(), since)
+            check(posts_of_configuration(sent), f"the save never posted the configuration; it showed: {said}")
+            check(not change_commands(sent), "change commands went out although the configuration was refused")
+            # Nothing was marked clean: the next save sends the change again.
+            controller.command("clear")
+            since = last_seq(controller)
+            outcome = self.save_and_wait(process, controller, since)
+            resent = after(controller.requests(), since)
+            check(any("Road Refused" in c for c in change_commands(resent)),
+                  f"after a refused post the next save did not send the change again ({outcome if isinstance(outcome, str) else 'no error'})")
+
+        def close_writes_local_copy():
+            # A save that did not go through leaves changes: the close asks, and is told yes.
+            self.close_window(state["system"], confirm=True)
+            stored = stored_systems(data)
+            check(len(stored) == 1, f"after the online session the data folder holds {stored}")
+
+        def load_dropped():
+            # The identifier look-up reads first; the load reads the configuration after the
+            # application settings: from then on each read is held, then dropped.
+            controller.command("delay GetApplicationSettings 3000")
+            since = last_seq(controller)
+            started = console.start(f"wqr:127.0.0.1:{controller.port}")
+            self.road.current = console.process(started.pid)
+            wait_until("the application settings read", lambda: any(
+                r.get("soapOperation") == "GetApplicationSettings" for r in after(controller.requests(), since)))
+            # Every read of it, retries too.
+            controller.command("holddrop /data/ 1500 always")
+            process, tree = console.window_where(
+                "a window after the failed load", lambda t: error_text(t) or t.one(name="BtnAddOfflineDevice"))
+            self.road.current = process
+            reads = [r for r in after(controller.requests(), since) if r.get("method") == "GET" and r.get("path") == "/data/"]
+            check(len(reads) >= 2, f"the configuration was read {len(reads)} times: the hold did not reach the load")
+            name = (tree.one(name="LblSystemName") or {}).get("text")
+            if tree.one(name="NavigationPane") is not None:
+                # The local copy, offline, naming the controller; never an empty system.
+                devices = grid_rows(go_to(process, "Devices", "GrdDevices"), "GrdDevices")
+                check(name == "Main & <hall>" and len(devices) == 6,
+                      f"after a failed load the window shows '{name}' with {len(devices)} devices, saying {error_text(tree)!r}")
+            else:
+                check(error_text(tree) is not None or any("load" in t.lower() for t in tree.texts()),
+                      "the start page does not say that the system could not be loaded")
+
+        self.road.run_walk("online", [
+            ("open", open_site, True),
+            ("sign-in", sign_in, True),
+            ("site-loads", site_loads, True),
+            ("every-device", every_device, False),
+            ("feed-lights-zone", feed_lights_zone, False),
+            ("edit-zone-group", edit_zone_group, True),
+            ("save", save, False),
+            ("post-refused", post_refused, False),
+            ("close", close_writes_local_copy, True),
+            ("load-dropped", load_dropped, False),
+            ("sanitizers", lambda: self.sanitizers_quiet(console), False),
+        ])
+
+    def held(self):
+        """An activation whose look-up the controller holds: a window says at once that it is
+        connecting; when the connection then drops, the start page stays and no system is added."""
+        console, data = self.console("held")
+        controller = self.controller("held")
+        state = {}
+        address = f"127.0.0.1:{controller.port}"
+
+        def start_page():
+            state["page"] = self.start_page(console)
+
+        def connecting():
+            controller.command("hold /data/")
+            since = last_seq(controller)
+            console.start(f"wqr:{address}")
+            wait_until("the held look-up", lambda: any(r.get("path") == "/data/" for r in after(controller.requests(), since)))
+            # The look-up cannot end while it is held: a window must say what is going on.
+            process, tree = console.window_where(
+                f"a window saying it connects to {address}", lambda t: any(
+                    address in text and "connect" in text.lower() for text in t.texts()), patience=10)
+            self.road.current = process
+
+        def dropped():
+            controller.command("release")
+            before = stored_systems(data)
+            process, tree = console.window_where(
+                f"a message naming {address}", lambda t: any(address in text and "connect" not in text.lower() for text in t.texts())
+                or t.one(name="NavigationPane") is not None)
+            self.road.current = process
+            if tree.one(name="NavigationPane") is not None:
+                shown = wait_until("the system window's message or name", lambda: (lambda t: error_text(t)
+                                   or (t.one(name="LblSystemName") or {}).get("text"))(process.tree()))
+                raise StepFailed(f"a system window opened instead of the start page, showing {shown!r}")
+            check(tree.one(name="BtnAddOfflineDevice") is not None, "the start page is gone")
+            check(stored_systems(data) == before, "the failed activation added a system")
+
+        self.road.run_walk("held", [
+            ("start-page", start_page, True),
+            ("connecting", connecting, False),
+            ("dropped", dropped, False),
+            ("sanitizers", lambda: self.sanitizers_quiet(console), False),
+        ])
+
+
+class Walks(OnlineWalks):
+    def __init__(self, arguments, road, screen, name):
         self.arguments = arguments
         self.road = road
         self.screen = screen
         self.work = pathlib.Path(arguments.work)
         # The hook's socket paths must stay short (a Unix socket path holds 107 bytes).
-        self.hooks = pathlib.Path(tempfile.mkdtemp(prefix="morv-road-"))
+        self.hooks = pathlib.Path(tempfile.mkdtemp(prefix=f"morv-road-{name}-"))
         self.consoles = []
         self.controllers = []
 
@@ -157,12 +419,27 @@ class Walks:
         self.road.current = process
         return process, tree
 
-    def close_window(self, process):
-        """Closes the process's window as its close box does and waits for the process to end."""
+    def close_window(self, process, confirm=False):
+        """Closes the process's window as its close box does and waits for the process to end;
+        with `confirm`, says yes when asked whether to close with unsaved changes."""
         window = process.tree().window(name="AppWindow")
         check(window is not None, "the console shows no window to close")
         process.ask(f"close {window['id']}")
-        wait_until("the console to end after its window closed", lambda: not process.alive())
+
+        def ended_or_asked():
+            if not process.alive():
+                return "ended"
+            try:
+                tree = process.tree()
+            except (OSError, StepFailed):
+                return None
+            question = tree.one(name="PrimaryButton", text="Yes")
+            return question if question and confirm else None
+        outcome = wait_until("the console to end after its window closed", ended_or_asked)
+        if outcome != "ended":
+            # Unsaved changes: close without saving, as the question offers.
+            process.ask(f"click {outcome['id']}")
+            wait_until("the console to end after its window closed", lambda: not process.alive())
 
     def sanitizers_quiet(self, console):
         reports = console.sanitizer_reports()
@@ -373,13 +650,14 @@ class Walks:
         ])
 
 
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--console", required=True)
     parser.add_argument("--controller", required=True)
     parser.add_argument("--output", required=True)
     parser.add_argument("--work", required=True)
-    parser.add_argument("--walk", action="append", choices=["offline", "unanswered", "online", "failures"])
+    parser.add_argument("--walk", action="append", choices=["offline", "unanswered", "online", "held"])
     arguments = parser.parse_args()
     arguments.output_path = pathlib.Path(arguments.output)
     shutil.rmtree(arguments.output_path, ignore_errors=True)
@@ -392,22 +670,29 @@ def main():
     os.environ.setdefault("LSAN_OPTIONS", f"suppressions={source}/tests/support/lsan.supp:print_suppressions=0")
     os.environ.setdefault("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1")
 
+    # Each walk on a screen of its own, all at once: the walks share nothing but the programs.
+    chosen = arguments.walk or ["offline", "online", "unanswered", "held"]
+    roads = {name: Road(arguments.output_path, KNOWN_FAULTS) for name in chosen}
+
+    def run(name):
+        screen = VirtualScreen(arguments.output_path / f"xvfb-{name}.log")
+        walks = Walks(arguments, roads[name], screen, name)
+        try:
+            getattr(walks, name)()
+        except Exception as error:  # the walk could not even start (a program missing)
+            roads[name].outcomes.append((name, "start", "failed", f"{type(error).__name__}: {error}"))
+        finally:
+            walks.stop()
+            screen.stop()
+
+    threads = [threading.Thread(target=run, args=(name,)) for name in chosen]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
     road = Road(arguments.output_path, KNOWN_FAULTS)
-    screen = VirtualScreen(arguments.output_path / "xvfb.log")
-    walks = Walks(arguments, road, screen)
-    chosen = arguments.walk or ["offline", "unanswered", "online", "failures"]
-    try:
-        for name in chosen:
-            print(f"walk {name}", flush=True)
-            try:
-                getattr(walks, name)()
-            finally:
-                walks.stop()
-                walks.consoles.clear()
-                walks.controllers.clear()
-    finally:
-        walks.stop()
-        screen.stop()
+    for name in chosen:
+        road.outcomes.extend(roads[name].outcomes)
     print("\n" + road.summary())
     failed = road.failed()
     print(f"\nroad: {len(failed)} failed, {sum(o[2] == 'known fault' for o in road.outcomes)} known faults, "

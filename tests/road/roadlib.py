@@ -325,18 +325,16 @@ class Road:
     def __init__(self, output, known_faults):
         self.output = pathlib.Path(output)
         self.output.mkdir(parents=True, exist_ok=True)
-        for old in self.output.glob("*.png"):
-            old.unlink()
         self.known_faults = known_faults
         self.outcomes = []  # (walk, step, outcome, detail)
         self.shots = 0
         self.current = None
 
-    def shoot(self, process, name):
+    def shoot(self, process, walk_name, step):
         if process is None or not process.alive():
             return
         self.shots += 1
-        path = self.output / f"{self.shots:02d}-{name}.png"
+        path = self.output / f"{walk_name}-{self.shots:02d}-{step}.png"
         try:
             process.ask(f"shot {path}")
         except (OSError, StepFailed):
@@ -366,8 +364,8 @@ class Road:
             elif outcome == "passed" and key in self.known_faults:
                 detail = "on the known-fault list but passed: take it off the list"
             self.outcomes.append((walk_name, name, outcome, detail))
-            print(f"  {key}: {outcome}{': ' + detail if detail else ''}", flush=True)
-            self.shoot(self.current, f"{walk_name}-{name}")
+            print(f"  {key}: {outcome}{': ' + ' '.join(detail.split()) if detail else ''}", flush=True)
+            self.shoot(self.current, walk_name, name)
             if outcome != "passed" and blocking:
                 blocked = key
 
