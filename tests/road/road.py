@@ -106,6 +106,14 @@ def error_text(tree):
     return bar["text"] if bar and bar["text"].strip() else None
 
 
+def check_on_screen(tree):
+    """Every window the console shows fits the 1280x800 screen, as a user must be able to reach it."""
+    for window in tree.windows:
+        x, y, w, h = window["geometry"]
+        check(w > 0 and h > 0 and x >= 0 and y >= 0 and x + w <= 1280 and y + h <= 800,
+              f"the window '{window.get('title') or window['name']}' lies off the screen: {window['geometry']}")
+
+
 def grid_rows(tree, name):
     grid = tree.one(name=name)
     return grid["rows"] if grid else None
@@ -174,6 +182,7 @@ class OnlineWalks:
             check(error_text(tree) is None, f"the online window opened with an error: {error_text(tree)}")
             name = tree.one(name="LblSystemName")["text"]
             check(name == "Main & <hall>", f"the window names the system '{name}', not the fixture site's 'Main & <hall>'")
+            check_on_screen(tree)
 
         def sign_in():
             process = state["system"]
@@ -457,14 +466,13 @@ class Walks(OnlineWalks):
             state["page"] = page = self.start_page(console)
             tree = page.tree()
             check(grid_rows(tree, "GrdOfflineSystems") == [], "a fresh data folder lists offline systems")
-            window = tree.window(name="AppWindow")
-            x, y, w, h = window["geometry"]
-            check(x >= 0 and y >= 0 and x + w <= 1280 and y + h <= 800, f"the start page is off the screen: {window['geometry']}")
+            check_on_screen(tree)
 
         def add_dialog():
             page = state["page"]
             page.ask(f"click {page.tree().one(name='BtnAddOfflineDevice')['id']}")
             wait_until("the add-offline-system dialog", lambda: page.tree().one(name="EdtDescription"))
+            check_on_screen(page.tree())
 
         def dialog_focus():
             # Keyboard users start typing at once: the first field has the focus.
@@ -497,6 +505,7 @@ class Walks(OnlineWalks):
             check(tree.one(name="LblSystemName")["text"] == SITE_NAME,
                   f"the system window names '{tree.one(name='LblSystemName')['text']}', not '{SITE_NAME}'")
             check(error_text(tree) is None, f"the system window opened with an error: {error_text(tree)}")
+            check_on_screen(tree)
 
         def add_device():
             process = state["system"]
