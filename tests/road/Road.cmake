@@ -12,7 +12,8 @@ function(morv_road_test)
       --console $<TARGET_FILE:morv_console>
       --controller $<TARGET_FILE:morv_test_controller>
       --output ${CMAKE_BINARY_DIR}/test-output/road
-      --work ${CMAKE_BINARY_DIR}/tests/road-work)
+      --work ${CMAKE_BINARY_DIR}/tests/road-work
+      --results ${CMAKE_BINARY_DIR}/test-results/road/road.xml)
   # The longest entry starts first, beside the others; the timeout only ends a hung console.
   set_tests_properties(road PROPERTIES LABELS road COST 1000 TIMEOUT 600)
 endfunction()

@@ -666,6 +666,7 @@ def main():
     parser.add_argument("--controller", required=True)
     parser.add_argument("--output", required=True)
     parser.add_argument("--work", required=True)
+    parser.add_argument("--results", help="where to write a GoogleTest-style XML report of the steps")
     parser.add_argument("--walk", action="append", choices=["offline", "unanswered", "online", "held"])
     arguments = parser.parse_args()
     arguments.output_path = pathlib.Path(arguments.output)
@@ -702,6 +703,8 @@ def main():
     road = Road(arguments.output_path, KNOWN_FAULTS)
     for name in chosen:
         road.outcomes.extend(roads[name].outcomes)
+    if arguments.results:
+        road.write_report(arguments.results)
     print("\n" + road.summary())
     failed = road.failed()
     print(f"\nroad: {len(failed)} failed, {sum(o[2] == 'known fault' for o in road.outcomes)} known faults, "

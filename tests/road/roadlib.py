@@ -7,6 +7,7 @@ and gives up after a bound that only keeps a hung console from hanging the test 
 """
 
 import json
+from xml.sax.saxutils import quoteattr
 import os
 import pathlib
 import signal
@@ -368,6 +369,35 @@ class Road:
             self.shoot(self.current, walk_name, name)
             if outcome != "passed" and blocking:
                 blocked = key
+
+    def write_report(self, path):
+        """The outcomes as GoogleTest writes its XML report, one test case a step, so that the
+        test run's summary (scripts/test-summary) names them: a known fault or a step not reached
+        as skipped, with why."""
+        path = pathlib.Path(path)
+        path.parent.mkdir(parents=True, exist_ok=True)
+
+        def message(text):
+            # GoogleTest's spelling of a line break, which the summary reads.
+            return quoteattr("tests/road/road.py\n" + text).replace("&#10;", "&#x0A;")
+        cases = []
+        for walk_name, name, outcome, detail in self.outcomes:
+            text = " ".join(detail.split())
+            opening = f'    <testcase name={quoteattr(name)} status="run" classname={quoteattr("road." + walk_name)}'
+            if outcome == "passed":
+                cases.append(opening + "/>")
+            elif outcome == "failed":
+                cases.append(opening + f">\n      <failure message={message(text)}/>\n    </testcase>")
+            else:
+                # A known fault by its issue alone, so that steps of one fault go together.
+                known = self.known_faults.get(f"{walk_name}/{name}")
+                reason = f"known fault: {known}" if outcome == "known fault" and known else f"{outcome}: {text}"
+                cases.append(opening + f' result="skipped">\n      <skipped message={message(reason)}/>\n    </testcase>')
+        failures = sum(o[2] == "failed" for o in self.outcomes)
+        path.write_text('<?xml version="1.0" encoding="UTF-8"?>\n'
+                        f'<testsuites tests="{len(cases)}" failures="{failures}" name="road">\n'
+                        f'  <testsuite name="road" tests="{len(cases)}" failures="{failures}">\n'
+                        + "\n".join(cases) + "\n  </testsuite>\n</testsuites>\n", encoding="utf-8")
 
     def failed(self):
         return [o for o in self.outcomes if o[2] == "failed"]
