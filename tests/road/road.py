@@ -207,7 +207,7 @@ class OnlineWalks:
             check(error_text(tree) is None, f"the loaded site shows an error: {error_text(tree)}")
 
         def every_device():
-            devices = grid_rows(go_to(state["system"], "Devices", "GrdDevices"), "GrdDevices")
+            state["devices"] = devices = grid_rows(go_to(state["system"], "Devices", "GrdDevices"), "GrdDevices")
             check(len(devices) == 6, f"the six-device site lists {len(devices)} devices: {[d[1] for d in devices]}")
 
         def edit_zone_group():
@@ -310,8 +310,9 @@ class OnlineWalks:
             name = (tree.one(name="LblSystemName") or {}).get("text")
             if tree.one(name="NavigationPane") is not None:
                 # The local copy, offline, naming the controller; never an empty system.
+                # The devices the online session listed.
                 devices = grid_rows(go_to(process, "Devices", "GrdDevices"), "GrdDevices")
-                check(name == "Main & <hall>" and len(devices) == 6,
+                check(name == "Main & <hall>" and [d[1] for d in devices] == [d[1] for d in state["devices"]],
                       f"after a failed load the window shows '{name}' with {len(devices)} devices, saying {error_text(tree)!r}")
             else:
                 check(error_text(tree) is not None or any("load" in t.lower() for t in tree.texts()),

@@ -412,6 +412,10 @@ QJsonObject TestHook::answer(const QString& line)
         });
         return {{QStringLiteral("ok"), true}};
     }
+    static const QStringList actions{QStringLiteral("click"), QStringLiteral("dblclick"), QStringLiteral("select"), QStringLiteral("type"),
+                                     QStringLiteral("key"), QStringLiteral("choose"), QStringLiteral("close")};
+    if (!actions.contains(verb))
+        return failed(QStringLiteral("unknown command '%1'").arg(verb));
     const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
     QWidget* target = widgetOf(words.value(1));
     if (!target)
