@@ -14,7 +14,9 @@ function(morv_road_test)
       --output ${CMAKE_BINARY_DIR}/test-output/road
       --work ${CMAKE_BINARY_DIR}/tests/road-work
       --results ${CMAKE_BINARY_DIR}/test-results/road/road.xml)
-  # The longest entry starts first, beside the others; the timeout only ends a hung console.
-  set_tests_properties(road PROPERTIES LABELS road COST 1000 TIMEOUT 600)
+  # The longest entry starts first, beside the others; its four walks run at once, each with a
+  # console or two and a controller (PROCESSORS keeps CTest from starting as many other entries
+  # beside it); the timeout only ends a hung console.
+  set_tests_properties(road PROPERTIES LABELS road COST 1000 PROCESSORS 4 TIMEOUT 600)
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL morv_road_test)

@@ -518,8 +518,8 @@ class Walks(OnlineWalks):
             row = next((i for i, r in enumerate(types["rows"]) if r and r[0] == DEVICE_TYPE), None)
             check(row is not None, f"the device type dialog offers no '{DEVICE_TYPE}'")
             process.ask(f"dblclick {types['id']} {row} 2")
-            wait_until("the count's editor", lambda: process.tree().one(name="DeviceNumBox"))
-            process.ask("keys 1")
+            editor = wait_until("the count's editor", lambda: process.tree().one(name="DeviceNumBox"))
+            process.ask(f"type {editor['id']} 1")
             number = wait_until("the typed count", lambda: (lambda n: n if n and n["text"] == "1" else None)(process.tree().one(name="DeviceNumBox")))
             process.ask(f"key {number['id']} Return")
             ok = wait_until("the dialog's OK to be enabled",
