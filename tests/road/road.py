@@ -21,6 +21,7 @@ import socket
 import sys
 import tempfile
 import threading
+import urllib.request
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from roadlib import (Console, Controller, Road, StepFailed, VirtualScreen, check,  # noqa: E402
@@ -34,7 +35,9 @@ KNOWN_FAULTS = {
     "online/every-device": "issue 102 point 4: the devices page leaves out 'Floor 0 <4>' (a LogicInputA)",
     "online/save": "issue 101 point 1: the telephone menus' unread prompt defaults refuse the save",
     "online/post-refused": "issue 101 point 1: the pre-save check refuses before anything is posted",
-    "online/load-dropped": "issue 101 point 2: a failed load opens an empty, nameless system",
+    "online/local-copy-keeps-site": "issue 101 point 1: no save went through, so no local copy was written",
+    "online/reopen-unchanged": "issue 101 point 1: no save went through, so there is no local copy to open",
+    "dropped/load-dropped": "issue 101 point 2: a failed load opens an empty, nameless system",
     "unanswered/activate": "issue 102 point 1: a failed activation opens a system window of bare errors",
     "unanswered/restart": "issue 102 point 2: a failed activation adds a 'New Morv Controller' system",
     "held/connecting": "issue 102 point 1: no window says that it is connecting while the look-up waits",
@@ -275,7 +278,9 @@ class OnlineWalks:
             process.ask(f"click {process.tree().one(name='BtnSave')['id']}")
             said = wait_until("the refused save's error", lambda: error_text(process.tree()))
             sent = after(controller.requests(), since)
-            check(posts_of_configuration(sent), f"the save never posted the configuration; it showed: {said}")
+            if not posts_of_configuration(sent):
+                controller.command("clear")
+                raise StepFailed(f"the save never posted the configuration; it showed: {said}")
             check(not change_commands(sent), "change commands went out although the configuration was refused")
             # Nothing was marked clean: the next save sends the change again.
             controller.command("clear")
@@ -290,6 +295,56 @@ class OnlineWalks:
             self.close_window(state["system"], confirm=True)
             stored = stored_systems(data)
             check(len(stored) == 1, f"after the online session the data folder holds {stored}")
+
+        def local_copy_keeps_site():
+            # The site as the controller serves it (this test's own read, on loopback).
+            with urllib.request.urlopen(f"http://127.0.0.1:{controller.port}/data/", timeout=30) as answer:
+                served = json.loads(answer.read())
+            morv = next((data / "systems").glob("*/morv.json"), None)
+            check(morv is not None, f"no local copy was written: the data folder holds {stored_files(data)}")
+            stored = json.loads(morv.read_text())
+
+            def units(site):
+                return {d.get("ID"): (d.get("Type"), len(d.get("SubUnits") or []), len(d.get("Zones") or []))
+                        for d in site.get("Devices") or []}
+            lost = {i: (u, units(stored).get(i)) for i, u in units(served).items() if units(stored).get(i) != u}
+            check(not lost, f"the local copy differs from the served site in devices (type, sub-units, zones): {lost}")
+
+        def reopen_unchanged():
+            # The stored copy, opened as the start page opens it, looked at and closed: no byte changes.
+            uid = stored_systems(data)[0]
+            before = stored_files(data)
+            check(any(k.endswith("/morv.json") for k in before), "there is no local copy to open")
+            started = console.start(f"wqr:{uid}")
+            self.road.current = console.process(started.pid)
+            process, tree = self.system_window(console)
+            check(tree.one(name="LblSystemName")["text"] == "Main & <hall>",
+                  f"the stored copy opens as '{tree.one(name='LblSystemName')['text']}'")
+            self.close_window(process)
+            after_close = stored_files(data)
+            changed = sorted(k for k in set(after_close) | set(before) if after_close.get(k) != before.get(k))
+            check(not changed, f"opening and closing the stored copy with no edit rewrote {changed}")
+
+        self.road.run_walk("online", [
+            ("open", open_site, True),
+            ("sign-in", sign_in, True),
+            ("site-loads", site_loads, True),
+            ("every-device", every_device, False),
+            ("feed-lights-zone", feed_lights_zone, False),
+            ("edit-zone-group", edit_zone_group, True),
+            ("save", save, False),
+            ("post-refused", post_refused, False),
+            ("close", close_writes_local_copy, True),
+            ("local-copy-keeps-site", local_copy_keeps_site, False),
+            ("reopen-unchanged", reopen_unchanged, False),
+            ("sanitizers", lambda: self.sanitizers_quiet(console), False),
+        ])
+
+    def dropped(self):
+        """A load whose configuration reads the controller holds and then drops, with no local
+        copy: the console says that the system could not be loaded, and opens no empty system."""
+        console, data = self.console("dropped")
+        controller = self.controller("dropped")
 
         def load_dropped():
             # The identifier look-up reads first; the load reads the configuration after the
@@ -307,27 +362,17 @@ class OnlineWalks:
             self.road.current = process
             reads = [r for r in after(controller.requests(), since) if r.get("method") == "GET" and r.get("path") == "/data/"]
             check(len(reads) >= 2, f"the configuration was read {len(reads)} times: the hold did not reach the load")
-            name = (tree.one(name="LblSystemName") or {}).get("text")
+            said = " ".join(tree.texts()).lower()
+            check(any(words in said for words in ("could not be loaded", "cannot be loaded", "could not load")),
+                  f"nothing says that the system could not be loaded; the window says {error_text(tree)!r}")
             if tree.one(name="NavigationPane") is not None:
-                # The local copy, offline, naming the controller; never an empty system.
-                # The devices the online session listed.
-                devices = grid_rows(go_to(process, "Devices", "GrdDevices"), "GrdDevices")
-                check(name == "Main & <hall>" and [d[1] for d in devices] == [d[1] for d in state["devices"]],
-                      f"after a failed load the window shows '{name}' with {len(devices)} devices, saying {error_text(tree)!r}")
-            else:
-                check(error_text(tree) is not None or any("load" in t.lower() for t in tree.texts()),
-                      "the start page does not say that the system could not be loaded")
+                # With no local copy there is nothing to show or to save: never an empty system.
+                name = (tree.one(name="LblSystemName") or {}).get("text")
+                save = tree.one(name="BtnSave")
+                check(name and name != "New Morv Controller", f"after a failed load the window shows a system named {name!r}")
+                check(save is None or not save["enabled"], "after a failed load the window offers to save")
 
-        self.road.run_walk("online", [
-            ("open", open_site, True),
-            ("sign-in", sign_in, True),
-            ("site-loads", site_loads, True),
-            ("every-device", every_device, False),
-            ("feed-lights-zone", feed_lights_zone, False),
-            ("edit-zone-group", edit_zone_group, True),
-            ("save", save, False),
-            ("post-refused", post_refused, False),
-            ("close", close_writes_local_copy, True),
+        self.road.run_walk("dropped", [
             ("load-dropped", load_dropped, False),
             ("sanitizers", lambda: self.sanitizers_quiet(console), False),
         ])
@@ -668,7 +713,7 @@ def main():
     parser.add_argument("--output", required=True)
     parser.add_argument("--work", required=True)
     parser.add_argument("--results", help="where to write a GoogleTest-style XML report of the steps")
-    parser.add_argument("--walk", action="append", choices=["offline", "unanswered", "online", "held"])
+    parser.add_argument("--walk", action="append", choices=["offline", "online", "dropped", "unanswered", "held"])
     arguments = parser.parse_args()
     arguments.output_path = pathlib.Path(arguments.output)
     shutil.rmtree(arguments.output_path, ignore_errors=True)
@@ -682,7 +727,7 @@ def main():
     os.environ.setdefault("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1")
 
     # Each walk on a screen of its own, all at once: the walks share nothing but the programs.
-    chosen = arguments.walk or ["offline", "online", "unanswered", "held"]
+    chosen = arguments.walk or ["offline", "online", "dropped", "unanswered", "held"]
     roads = {name: Road(arguments.output_path, KNOWN_FAULTS) for name in chosen}
 
     def run(name):

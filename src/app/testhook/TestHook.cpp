@@ -266,6 +266,12 @@ QString act(const QString& verb, const QStringList& words, QWidget* target, cons
             else
                 postClick(w, w->rect().center(), false);
         });
+    } else if (auto* tabs = qobject_cast<QTabBar*>(target); tabs && verb == u"select") {
+        bool read = false;
+        const int index = words.value(2).toInt(&read);
+        if (!read || index < 0 || index >= tabs->count())
+            return QStringLiteral("no tab %1").arg(words.value(2));
+        later([index](QWidget* w) { static_cast<QTabBar*>(w)->setCurrentIndex(index); });
     } else if (verb == u"click" || verb == u"dblclick" || verb == u"select") {
         QString error;
         QModelIndex index;

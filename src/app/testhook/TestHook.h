@@ -13,7 +13,8 @@
 //   click <id> [cell]         a button's click, or a left click in the middle of any other widget
 //                             or of an item view's cell: "<row>[/<child row>...] [<column>]"
 //   dblclick <id> [cell]      the same with a double click
-//   select <id> <cell>        makes an item view's cell current and selected
+//   select <id> <cell>        makes an item view's cell current and selected (a tab bar: the
+//                             tab of that index current)
 //   type <id> <text>          focuses the widget, selects what an edit holds and types the text
 //   keys <text>               types the text into the widget that has the focus, as a user types
 //   key <id> <key>            a key press and release (a QKeySequence name: Return, Escape, Tab)
