@@ -387,23 +387,29 @@ class OnlineWalks:
 
         def start_page():
             state["page"] = self.start_page(console)
+            state["before"] = stored_systems(data)
 
         def connecting():
             controller.command("hold /data/")
             since = last_seq(controller)
             console.start(f"wqr:{address}")
             wait_until("the held look-up", lambda: any(r.get("path") == "/data/" for r in after(controller.requests(), since)))
-            # The look-up cannot end while it is held: a window must say what is going on.
+            # The look-up cannot end while it is held: a window must say what is going on. (The
+            # bound is no deadline of the console's: it keeps a window that never comes from
+            # costing the full minute.)
             process, tree = console.window_where(
                 f"a window saying it connects to {address}", lambda t: any(
                     address in text and "connect" in text.lower() for text in t.texts()), patience=10)
             self.road.current = process
+            state["connecting"] = {text for text in tree.texts() if address in text}
 
         def dropped():
             controller.command("release")
-            before = stored_systems(data)
+            before = state["before"]
+            # A message naming the address other than the one that said it was connecting.
+            connecting = state.get("connecting", set())
             process, tree = console.window_where(
-                f"a message naming {address}", lambda t: any(address in text and "connect" not in text.lower() for text in t.texts())
+                f"a message naming {address}", lambda t: any(address in text and text not in connecting for text in t.texts())
                 or t.one(name="NavigationPane") is not None)
             self.road.current = process
             if tree.one(name="NavigationPane") is not None:
