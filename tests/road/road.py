@@ -34,6 +34,7 @@ KNOWN_FAULTS = {
     "offline/save": "issue 101 point 1: the built-in telephone menu's unread prompt defaults refuse the save",
     "online/every-device": "issue 102 point 4: the devices page leaves out 'Floor 0 <4>' (a LogicInputA)",
     "online/save": "issue 101 point 1: the telephone menus' unread prompt defaults refuse the save",
+    "online/save-says-done": "issue 102 point 7: a save shows no outcome (today it is refused first: issue 101 point 1)",
     "online/post-refused": "issue 101 point 1: the pre-save check refuses before anything is posted",
     "online/local-copy-keeps-site": "issue 101 point 1: no save went through, so no local copy was written",
     "online/reopen-unchanged": "issue 101 point 1: no save went through, so there is no local copy to open",
@@ -244,6 +245,13 @@ class OnlineWalks:
             check([r[2] for r in rows] == [g[2] for g in state["groups"]], f"the save changed the zone groups' members: {rows}")
             check(error_text(process.tree()) is None, f"the save showed: {error_text(process.tree())}")
 
+        def save_says_done():
+            # A save says how it ended: "Done." once everything reached the controller.
+            process = state["system"]
+            check(error_text(process.tree()) is None, f"the save showed: {error_text(process.tree())}")
+            # (The bound keeps a text that never comes from costing the full minute.)
+            wait_until("the save's 'Done.'", lambda: any(t.strip() == "Done." for t in process.tree().texts()), patience=20)
+
         def feed_lights_zone():
             process = state["system"]
             go_to(process, "Announcements", "ZoneMonitors")
@@ -333,6 +341,7 @@ class OnlineWalks:
             ("feed-lights-zone", feed_lights_zone, False),
             ("edit-zone-group", edit_zone_group, True),
             ("save", save, False),
+            ("save-says-done", save_says_done, False),
             ("post-refused", post_refused, False),
             ("close", close_writes_local_copy, True),
             ("local-copy-keeps-site", local_copy_keeps_site, False),
