@@ -193,7 +193,9 @@ void ConnectedMorvContext::recordOutcome(const std::exception_ptr& failure, bool
 
 void ConnectedMorvContext::sendOfflineMessage()
 {
-    GUI::Messages::SendError(QStringLiteral("Controller: ") + DisplayString()
+    // Before a load has named the system, the controller goes by its address.
+    const QString name = DisplayString().isEmpty() ? m_ipAddress : DisplayString();
+    GUI::Messages::SendError(QStringLiteral("Controller: ") + name
                              + QStringLiteral(" is offline.  Changes will be saved on this client only until the device recovers."));
 }
 
