@@ -399,6 +399,8 @@ private:
     std::optional<LiveFeed::LiveDataFeed::Subscription> m_skerritSubscription;
     QTimer m_skerritWait;
     bool m_skerritReceived = false;
+    /// The controller answered the stand-by check's command.
+    bool m_skerritAnswered = false;
     std::optional<DomainServices::ApplicationUser> m_currentUser;
     bool m_gotRoleMap = false;
     std::unique_ptr<QTimer> m_logoutTimer;
