@@ -69,8 +69,9 @@ public:
     };
 
     struct Failure {
-        /// Delay answers as usual, after `delayMs`.
-        enum class Kind { Status, Fault, Hold, Drop, Delay };
+        /// Delay answers as usual, after `delayMs`; Trickle sends the usual answer one byte every
+        /// `delayMs`.
+        enum class Kind { Status, Fault, Hold, Drop, Delay, Trickle };
         Kind kind = Kind::Status;
         int status = 500;
         DomainServices::DomainServiceFault fault;
@@ -89,6 +90,7 @@ public:
         static Failure Held(bool once = true) { return {Kind::Hold, 0, {}, {}, once}; }
         static Failure Dropped(bool once = true) { return {Kind::Drop, 0, {}, {}, once}; }
         static Failure Delayed(int ms, bool once = true) { return {Kind::Delay, 0, {}, {}, once, ms}; }
+        static Failure Trickled(int msPerByte, bool once = true) { return {Kind::Trickle, 0, {}, {}, once, msPerByte}; }
         /// The same failure, after `calls` calls have been answered.
         Failure After(int calls) const
         {
