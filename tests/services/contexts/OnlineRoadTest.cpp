@@ -267,4 +267,40 @@ TEST_F(OnlineRoadTest, AFailedSaveNamesWhatTheControllerAlreadyHolds)
     }
 }
 
+// The controller writes an extension without a number as -1 in 64 unsigned bits: the texts that
+// name the extension show the -1, and the number goes back as it came.
+TEST_F(OnlineRoadTest, AnExtensionOfMinusOneIsNamedSo)
+{
+    Model::Morv site = smallSite();
+    Model::Devices::Device phone;
+    phone.ID = 3;
+    phone.Type = Types::DeviceTypes::TelephoneInterface;
+    phone.Description = QStringLiteral("Phones");
+    Model::SipExtension unnumbered;
+    unnumbered.ID = 1;
+    unnumbered.Extension = std::numeric_limits<quint64>::max();
+    Model::SipExtension numbered;
+    numbered.ID = 2;
+    numbered.Extension = 2001;
+    phone.SipExtensions = QList<Model::SipExtension>{unnumbered, numbered};
+    site.Devices->append(phone);
+    auto context = loadedOnline(site);
+    auto* owner = dynamic_cast<ConfigurationObjects::Devices::Interfaces::ISipExtensionOwner*>(context->ConfigSystem()->DeviceByID(3).get());
+    ASSERT_TRUE(owner);
+    QStringList names;
+    for (const auto& extension : owner->SIPExtensions())
+        names.append(dynamic_cast<GUI::IQivViewModelBase&>(*extension).DisplayString());
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Sip Extension -1"), QStringLiteral("Sip Extension 2001")}));
+
+    awaitTask(context->PerformSaveAsync(), 30s);
+    drain();
+    const auto sent = Model::Json::Read<Model::Morv>(lastPost());
+    ASSERT_TRUE(sent.Devices);
+    for (const auto& device : *sent.Devices)
+        if (device.ID == 3) {
+            ASSERT_TRUE(device.SipExtensions && !device.SipExtensions->isEmpty());
+            EXPECT_EQ(device.SipExtensions->first().Extension, std::numeric_limits<quint64>::max());
+        }
+}
+
 } // namespace
