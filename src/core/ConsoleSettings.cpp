@@ -1,5 +1,8 @@
 #include "core/ConsoleSettings.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <QRandomGenerator>
 #include <QSettings>
 
@@ -129,6 +132,18 @@ int ConsoleSettings::ControllerTransferTimeoutMs() const
 }
 
 void ConsoleSettings::SetControllerTransferTimeoutMs(int milliseconds) { m_store->setValue(QStringLiteral("Controller/TransferTimeoutMs"), milliseconds); }
+
+int ConsoleSettings::ControllerRequestDeadlineMs() const
+{
+    bool ok = false;
+    const int stored = m_store->value(QStringLiteral("Controller/RequestDeadlineMs")).toInt(&ok);
+    if (ok && stored > 0)
+        return stored;
+    const qint64 fourTimes = qint64(ControllerTransferTimeoutMs()) * 4;
+    return int(std::min<qint64>(fourTimes, std::numeric_limits<int>::max()));
+}
+
+void ConsoleSettings::SetControllerRequestDeadlineMs(int milliseconds) { m_store->setValue(QStringLiteral("Controller/RequestDeadlineMs"), milliseconds); }
 
 qint64 ConsoleSettings::MaxControllerReplyBytes() const
 {

@@ -62,6 +62,10 @@ public:
     /// How long a request to the controller may go without progress, in milliseconds (100000).
     int ControllerTransferTimeoutMs() const;
     void SetControllerTransferTimeoutMs(int milliseconds);
+    /// How long one request to the controller may take as a whole, however steadily its answer
+    /// trickles in, in milliseconds (four times the transfer time-out unless set).
+    int ControllerRequestDeadlineMs() const;
+    void SetControllerRequestDeadlineMs(int milliseconds);
     /// The largest answer taken from the controller, in bytes (256 MiB).
     qint64 MaxControllerReplyBytes() const;
     void SetMaxControllerReplyBytes(qint64 bytes);

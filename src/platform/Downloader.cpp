@@ -4,6 +4,7 @@
 #include "services/http/CommunicationError.h"
 #include "services/http/HttpError.h"
 #include "services/http/ReplyHolder.h"
+#include "services/http/RequestDeadline.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
@@ -39,6 +40,7 @@ QCoro::Task<> Downloader::DownloadAsync(QUrl url, QString path, Progress progres
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     const Helpers::ReplyHolder holder{m_manager->get(request)};
     QNetworkReply* reply = holder.get();
+    const Helpers::RequestDeadline deadline(reply, Helpers::ConsoleSettings::Current().ControllerRequestDeadlineMs());
 
     bool writeFailed = false;
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, &file, &writeFailed] {
@@ -56,6 +58,11 @@ QCoro::Task<> Downloader::DownloadAsync(QUrl url, QString path, Progress progres
     if (writeFailed) {
         file.cancelWriting();
         throw fileError(file);
+    }
+    if (deadline.Passed()) {
+        file.cancelWriting();
+        throw Helpers::CommunicationError(Helpers::CommunicationError::Kind::TimedOut, url,
+                                          QStringLiteral("the download did not complete within %1 ms").arg(deadline.Milliseconds()));
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || status.toInt() <= 0 || reply->error() == QNetworkReply::RemoteHostClosedError

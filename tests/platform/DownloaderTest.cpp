@@ -3,7 +3,10 @@
 
 #include "platform/Downloader.h"
 
+#include "services/http/CommunicationError.h"
 #include "services/http/HttpError.h"
+
+#include "support/FakeController.h"
 
 #include "support/FakeSettings.h"
 #include "support/TaskWait.h"
@@ -62,6 +65,29 @@ TEST_F(DownloaderTest, LeavesNoFileWhenTheAnswerFails)
     } catch (const std::runtime_error& error) {
         EXPECT_NE(QString::fromUtf8(error.what()).indexOf(QStringLiteral("no/such/folder")), -1) << error.what();
     }
+}
+
+// The test controller sends the file a byte every 20 ms: never a pause long enough for the
+// transfer time-out, but the download as a whole has its deadline.
+TEST_F(DownloaderTest, AnAnswerThatTricklesInEndsAtTheDeadline)
+{
+    TestSupport::FakeController controller;
+    controller.start();
+    const QString file = QStringLiteral("/Orn/UWP/slow.msixbundle");
+    controller.setWebFile(file, QByteArray(2000, 's'));
+    controller.failCall(file, TestSupport::FakeController::Failure::Trickled(20));
+    settings->SetControllerRequestDeadlineMs(400);
+    Platform::Downloader downloader;
+    const QString path = folder.filePath(QStringLiteral("slow.msixbundle"));
+    try {
+        TestSupport::awaitTask(downloader.DownloadAsync(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(controller.port()).arg(file)), path, {}),
+                               std::chrono::seconds(20));
+        ADD_FAILURE() << "the download was taken";
+    } catch (const Helpers::CommunicationError& error) {
+        EXPECT_EQ(error.kind(), Helpers::CommunicationError::Kind::TimedOut);
+        EXPECT_NE(QString::fromUtf8(error.what()).indexOf(QStringLiteral("did not complete within 400 ms")), -1) << error.what();
+    }
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <QMetaObject>
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <algorithm>
 #include <QWebSocket>
 
 #include <netinet/in.h>
@@ -328,6 +330,27 @@ bool FakeController::handle(const QHttpServerRequest& httpRequest, QTcpSocket* s
             });
             return true;
         }
+        case Failure::Kind::Trickle: {
+            // Written straight to the socket, a byte at a time, so that no pause is long enough
+            // for an inactivity time-out.
+            const Answer answer = service ? soap(m_requests.last()) : dataService(request);
+            QByteArray raw = "HTTP/1.1 " + QByteArray::number(answer.status) + " Answer\r\nContent-Type: " + answer.contentType
+                             + "\r\nContent-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+            for (const auto& [name, value] : headers())
+                raw += name + ": " + value + "\r\n";
+            raw += "\r\n" + answer.body;
+            auto* timer = new QTimer(socket);
+            timer->setInterval(std::max(1, failure->delayMs));
+            QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, raw, sent = qsizetype(0)]() mutable {
+                if (sent >= raw.size() || socket->state() != QAbstractSocket::ConnectedState) {
+                    timer->stop();
+                    return;
+                }
+                socket->write(raw.mid(sent++, 1));
+            });
+            timer->start();
+            return true;
+        }
         case Failure::Kind::Drop:
             // After the server is done with this request: the client sees the connection close
             // without an answer.
@@ -469,7 +492,12 @@ FakeController::Answer FakeController::soap(Request& request)
         keepUpload(*reply);
         return {200, *reply, "text/xml; charset=utf-8"};
     }
-    std::optional<QByteArray> content = handled ? std::optional<QByteArray>(builtIn) : genericResponse(true);
+    // Unless told otherwise, an operation answers in its own contract: the query results list
+    // nobody and nothing, every other operation succeeds.
+    static const QStringList queryResults{QStringLiteral("Login"), QStringLiteral("Logout"), QStringLiteral("GetUser"),
+                                          QStringLiteral("GetLevels")};
+    std::optional<QByteArray> content = handled ? std::optional<QByteArray>(builtIn)
+                                        : queryResults.contains(operation) ? QByteArray() : genericResponse(true);
     if (const auto set = m_soapResults.constFind(operation); set != m_soapResults.cend())
         content = *set;
     if (auto queued = m_queuedSoapResults.find(operation); queued != m_queuedSoapResults.end() && !queued->isEmpty())

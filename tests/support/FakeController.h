@@ -70,8 +70,8 @@ public:
 
     struct Failure {
         /// Delay answers as usual, after `delayMs`; HoldThenDrop holds the answer back and drops
-        /// the connection after `delayMs`.
-        enum class Kind { Status, Fault, Hold, Drop, Delay, HoldThenDrop };
+        /// the connection after `delayMs`; Trickle sends the usual answer one byte every `delayMs`.
+        enum class Kind { Status, Fault, Hold, Drop, Delay, HoldThenDrop, Trickle };
         Kind kind = Kind::Status;
         int status = 500;
         DomainServices::DomainServiceFault fault;
@@ -91,6 +91,7 @@ public:
         static Failure Dropped(bool once = true) { return {Kind::Drop, 0, {}, {}, once}; }
         static Failure Delayed(int ms, bool once = true) { return {Kind::Delay, 0, {}, {}, once, ms}; }
         static Failure HeldThenDropped(int ms, bool once = true) { return {Kind::HoldThenDrop, 0, {}, {}, once, ms}; }
+        static Failure Trickled(int msPerByte, bool once = true) { return {Kind::Trickle, 0, {}, {}, once, msPerByte}; }
         /// The same failure, after `calls` calls have been answered.
         Failure After(int calls) const
         {

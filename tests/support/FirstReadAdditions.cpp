@@ -122,11 +122,11 @@ void stripTemplateNodeAdditions(QList<Model::TelephoneTemplateNode>& shown, cons
 void stripTelephoneTemplateAdditions(Model::TelephoneTemplate& shown, const Model::TelephoneTemplate& stored,
                                      const QList<Model::MorvTake>& prompts)
 {
-    // A slot without a prompt takes its default take of the prompt library on first read.
+    // A slot the record leaves without a prompt takes its default take of the prompt library.
     using ConfigurationObjects::Telephone::Templates::TelephoneTemplate;
     for (const auto& slot : TelephoneTemplate::PromptSlots()) {
         const Model::MorvTake* take = withID(prompts, slot.DefaultTakeID);
-        if (slot.DefaultOnFirstRead && take && take->FileName)
+        if (slot.DefaultWhenEmpty && take && take->FileName)
             dropDefault(shown.*slot.RecordField, stored.*slot.RecordField, *take->FileName);
     }
     if (shown.TemplateNodes && stored.TemplateNodes)

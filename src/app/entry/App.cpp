@@ -234,6 +234,8 @@ QCoro::Task<> App::launchWithContextAsync(ContextPtr context)
         const std::optional<QString> ip = local ? local->IP() : std::nullopt;
         Logging::Logger::Warning(std::current_exception(), "Could not connect to device at {IpAddress}", ip.value_or(QString()));
         LaunchNormally();
+        // The start page says why no system window opened.
+        GUI::Messages::SendError(Helpers::FailureText::Of(std::current_exception()));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "config/actions/ObjectValidation.h"
 #include "config/tools/colours/ColorSerializer.h"
+#include "core/ObjectHolders.h"
 #include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "core/annotations/RangeAttribute.h"
@@ -38,6 +39,10 @@ const AnnotationRegistration<AnnouncementClass> annotations{AnnotationTable{
         {AnnouncementClass::HasStrobeProperty, {.Hidden = HiddenAttribute()}},
     },
     Rules(ObjectValidator<AnnouncementClass, &AnnouncementClass::ValidateAnnouncementClass>())}};
+
+// Settings hold classes by their interface (a device's or an action's class): the annotation rules
+// see a chosen class only once the interface is known.
+[[maybe_unused]] const bool classInterfaceKnown = (GUI::ObjectHolders::RegisterInterface<Interfaces::IAnnouncementClass>(), true);
 
 } // namespace
 

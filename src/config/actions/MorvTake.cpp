@@ -2,6 +2,7 @@
 
 #include "config/actions/BareFileName.h"
 #include "config/actions/ObjectValidation.h"
+#include "core/ObjectHolders.h"
 #include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "core/annotations/RangeAttribute.h"
@@ -24,6 +25,11 @@ const AnnotationRegistration<MorvTake> annotations{AnnotationTable{
         {MorvTake::VolumeAdjustmentProperty, {.Hidden = HiddenAttribute()}},
     },
     Rules(ObjectValidator<MorvTake, &MorvTake::ValidateTake>())}};
+
+// Settings hold takes by their interface (the prompt slots of a telephone menu, a device's request
+// prompt): the annotation rules see a chosen take only once the interface is known, whether or not
+// a page that shows such a field was opened.
+[[maybe_unused]] const bool takeInterfaceKnown = (GUI::ObjectHolders::RegisterInterface<Interfaces::IMorvTake>(), true);
 
 } // namespace
 

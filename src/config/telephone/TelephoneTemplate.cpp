@@ -20,7 +20,7 @@ const std::array<TelephoneTemplate::PromptSlotRow, 14>& TelephoneTemplate::Promp
 {
     using T = TelephoneTemplate;
     static const std::array<PromptSlotRow, 14> rows{{
-        // slot, name, label key, default take, default on read, required, resettable, advanced, shown while, record field, ID
+        // slot, name, label key, default take, default when empty, required, resettable, advanced, shown while, record field, ID
         {Slot::Greeting, "Greeting", "GreetingPrompt", 9100, false, false, false, false, nullptr, &Record::Greeting,
          &T::GreetingPromptID, &T::SetGreetingPromptID},
         {Slot::Talk, "Talk", "TalkPrompt", 9102, true, true, true, false, nullptr, &Record::TalkPrompt, &T::TalkPromptID,
@@ -129,10 +129,13 @@ const GUI::RecordBinding<TelephoneTemplate, Model::TelephoneTemplate> TelephoneT
 TelephoneTemplate::TelephoneTemplate(IMorv* system)
     : m_parentSystem(system), m_nodes(*this, *this, [this] { nodesChanged(); })
 {
-    // The greeting takes its default once, here; the other slots take theirs when first read.
-    const auto& greeting = PromptSlots()[std::size_t(Slot::Greeting)];
-    if (takeWithID(greeting.DefaultTakeID))
-        m_GreetingPromptID = greeting.DefaultTakeID;
+    // Every slot holds its default from the start, so that the save's checks, the pages and the
+    // record all see the same template; nothing is marked changed by it.
+    for (const auto& row : PromptSlots()) {
+        if (takeWithID(row.DefaultTakeID))
+            (this->*row.SetPromptID)(row.DefaultTakeID);
+    }
+    MarkClean();
 }
 
 TelephoneTemplate::TelephoneTemplate(IMorv* system, qint32 id) : TelephoneTemplate(system)
@@ -168,11 +171,15 @@ TelephoneTemplate::TakePtr TelephoneTemplate::takeWithID(const std::optional<qin
 TelephoneTemplate::TakePtr TelephoneTemplate::prompt(TelephonePromptSlot slot)
 {
     const auto& row = PromptSlots()[std::size_t(slot)];
-    if (row.DefaultOnFirstRead && !(this->*row.PromptID)() && !m_unlistedPromptFiles[std::size_t(slot)]
-        && takeWithID(row.DefaultTakeID))
-        (this->*row.SetPromptID)(row.DefaultTakeID);
     // An ID whose take left the library names no prompt, and stays until changed.
     return takeWithID((this->*row.PromptID)());
+}
+
+std::optional<qint32> TelephoneTemplate::defaultOrNone(const PromptSlotRow& row) const
+{
+    if (row.DefaultWhenEmpty && takeWithID(row.DefaultTakeID))
+        return row.DefaultTakeID;
+    return std::nullopt;
 }
 
 void TelephoneTemplate::setPrompt(TelephonePromptSlot slot, const TakePtr& take)
@@ -180,8 +187,9 @@ void TelephoneTemplate::setPrompt(TelephonePromptSlot slot, const TakePtr& take)
     const auto& row = PromptSlots()[std::size_t(slot)];
     const bool unlisted = m_unlistedPromptFiles[std::size_t(slot)].has_value();
     m_unlistedPromptFiles[std::size_t(slot)].reset();
-    const std::optional<qint32> id = take ? std::optional<qint32>(take->ID()) : std::nullopt;
-    // Dropping an unlisted file name changes what is written even when the ID stays empty.
+    // No prompt in a slot that has a default is its default (the Reset button's meaning).
+    const std::optional<qint32> id = take ? std::optional<qint32>(take->ID()) : defaultOrNone(row);
+    // Dropping an unlisted file name changes what is written even when the ID stays the same.
     if (unlisted && id == (this->*row.PromptID)())
         TrackPropertyChanged(true, QString::fromLatin1(row.Name) + QStringLiteral("PromptID"));
     (this->*row.SetPromptID)(id);
@@ -231,8 +239,9 @@ void TelephoneTemplate::parsePrompts(const Model::TelephoneTemplate& record)
         // next save does not replace it with the slot's default or with nothing.
         const auto& fileName = record.*row.RecordField;
         const auto take = TelephonePromptLibrary::WithFileName(m_parentSystem, fileName);
-        const std::optional<qint32> id = take ? std::optional<qint32>(take->ID()) : std::nullopt;
-        m_unlistedPromptFiles[std::size_t(row.Slot)] = id ? std::nullopt : fileName;
+        // A slot the record leaves without a file takes its default, as a new template has it.
+        const std::optional<qint32> id = take ? std::optional<qint32>(take->ID()) : fileName ? std::nullopt : defaultOrNone(row);
+        m_unlistedPromptFiles[std::size_t(row.Slot)] = take || !fileName ? std::nullopt : fileName;
         (this->*row.SetPromptID)(id);
     }
 }

@@ -114,8 +114,9 @@ public:
         const char* LabelKey;
         /// The take of the prompt library a slot without a prompt takes when the library holds it.
         qint32 DefaultTakeID;
-        /// False for the greeting, whose default the constructor applies once.
-        bool DefaultOnFirstRead;
+        /// Whether a slot the record leaves without a file, or set to no prompt, takes the default;
+        /// false for the greeting, whose default the constructor applies once.
+        bool DefaultWhenEmpty;
         bool Required;
         bool Resettable;
         bool Advanced;
@@ -145,10 +146,11 @@ public:
     void InsertTemplateNode(qsizetype index, const NodePtr& node) override { m_nodes.Insert(index, node); }
     void ClearTemplateNodes() { m_nodes.Clear(); }
 
-    /// The take a slot names; a slot other than the greeting takes its default first while empty
-    /// (a slot that keeps an unlisted file name is not empty).
+    /// The take a slot names. A slot holds its default take (when the library has it) from the
+    /// moment the template exists, and again whenever a record gives it no file or it is set to no
+    /// prompt; the greeting takes its default only at construction.
     TakePtr prompt(TelephonePromptSlot slot);
-    /// Choosing a prompt, or none, drops the slot's unlisted file name.
+    /// Choosing a prompt, or none (the slot's default), drops the slot's unlisted file name.
     void setPrompt(TelephonePromptSlot slot, const TakePtr& take);
     /// The file name the record gave a slot that no take of the library carries; none otherwise.
     std::optional<QString> UnlistedPromptFile(TelephonePromptSlot slot) const { return m_unlistedPromptFiles[std::size_t(slot)]; }
@@ -180,6 +182,9 @@ private:
     void applyImmediateEntry(Model::TelephoneTemplate& record);
     void nodesChanged();
     TakePtr takeWithID(const std::optional<qint32>& id) const;
+    /// The default a slot falls back to when it names no take: none for the greeting, or when the
+    /// library lacks the default take.
+    std::optional<qint32> defaultOrNone(const PromptSlotRow& row) const;
     bool anyNode(bool (ITelephoneTemplateNode::*flag)());
 
     using UnlistedPromptFiles = std::array<std::optional<QString>, 14>;

@@ -193,7 +193,9 @@ void ConnectedMorvContext::recordOutcome(const std::exception_ptr& failure, bool
 
 void ConnectedMorvContext::sendOfflineMessage()
 {
-    GUI::Messages::SendError(QStringLiteral("Controller: ") + DisplayString()
+    // Before a load has named the system, the controller goes by its address.
+    const QString name = DisplayString().isEmpty() ? m_ipAddress : DisplayString();
+    GUI::Messages::SendError(QStringLiteral("Controller: ") + name
                              + QStringLiteral(" is offline.  Changes will be saved on this client only until the device recovers."));
 }
 
@@ -271,6 +273,7 @@ void ConnectedMorvContext::SendSkerritMessage()
     try {
         // A message that came for an earlier check says nothing about this one.
         m_skerritReceived = false;
+        m_skerritAnswered = false;
         if (m_feed && m_skerritSubscription)
             m_feed->SkerritReceived().Remove(*m_skerritSubscription);
         m_skerritSubscription.reset();
@@ -293,9 +296,13 @@ void ConnectedMorvContext::SendSkerritMessage()
 
 QCoro::Task<> ConnectedMorvContext::sendSkerritCommandAsync(std::shared_ptr<MorvClient> client)
 {
-    // Sent on the client directly: the check's outcome is the stand-by message, not this answer.
+    // Sent on the client directly: the check's outcome is the stand-by message, or that the
+    // controller answered at all.
+    const QPointer<ConnectedMorvContext> self(this);
     try {
         co_await client->RunSpecialCommandAsync(QStringLiteral("<SendSkerrit />"));
+        if (self)
+            m_skerritAnswered = true;
     } catch (...) {
         Logger::Debug("The stand-by status command failed; the check waits for the message all the same");
     }
@@ -307,7 +314,9 @@ void ConnectedMorvContext::finishSkerritCheck()
     if (m_feed && m_skerritSubscription)
         m_feed->SkerritReceived().Remove(*m_skerritSubscription);
     m_skerritSubscription.reset();
-    SetIsOnline(m_skerritReceived || !ConfigSystem()->LocalSystem());
+    // No stand-by message only says that this controller is no stand-by system: one that answered
+    // the command is online all the same.
+    SetIsOnline(m_skerritReceived || !ConfigSystem()->LocalSystem() || m_skerritAnswered);
 }
 
 QCoro::Task<> ConnectedMorvContext::ForceSkerritAsync(qint32 systemNumber)

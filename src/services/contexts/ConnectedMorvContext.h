@@ -246,10 +246,16 @@ public:
     /// configuration with its side and per-device documents, images, template backgrounds and
     /// sound cards, the defaults, the signed-in user, the playlists and a new live feed. Returns
     /// with the tree marked clean; the documents still coming are counted by SecondaryLoad(). A
-    /// configuration read that fails (no answer, an error status, JSON that does not convert) is
-    /// reported and leaves Loaded false: only an answer that holds no record starts the empty
-    /// system. Loads never post, restart or delete anything.
+    /// configuration read that fails (no answer, an error status, JSON that does not convert),
+    /// like a failed settings read before it, is reported, and the system's last local copy is
+    /// opened instead, offline (its own folder's, or the newest one whose address file names this
+    /// controller); without one the load ends with an exception that says so, and LoadFailed()
+    /// refuses every save. Only an answer that holds no record starts the empty system. Loads
+    /// never post, restart or delete anything.
     QCoro::Task<> LoadAllDataAsync() override;
+    /// The last load failed and no local copy could be shown: whatever the root holds is no
+    /// system, and no save, local or online, writes it.
+    bool LoadFailed() const { return m_loadFailed; }
     /// First contact: the settings, the configuration's identity, name and address, the versions.
     /// A controller without a configuration is reported, never given one; the folder of another
     /// system stays. Failures reach the caller.
@@ -335,6 +341,9 @@ private:
                                     std::function<void(const Answer&)> apply, QString errorText, bool withMessage);
     QCoro::Task<> templateBackgroundsAsync(SecondaryLoad::Generation load, TouchTemplatePtr item);
     QCoro::Task<> loadSoundcardsAsync();
+    /// After a failed load: reads the system's last local copy into the root, offline; false
+    /// when there is none (LoadFailed() is then true).
+    QCoro::Task<bool> openLocalCopyAsync();
     QCoro::Task<> loadCurrentUserAsync();
     void refreshPlaylistsOfLoad();
     void sendEnableDante();
@@ -390,6 +399,8 @@ private:
     std::optional<LiveFeed::LiveDataFeed::Subscription> m_skerritSubscription;
     QTimer m_skerritWait;
     bool m_skerritReceived = false;
+    /// The controller answered the stand-by check's command.
+    bool m_skerritAnswered = false;
     std::optional<DomainServices::ApplicationUser> m_currentUser;
     bool m_gotRoleMap = false;
     std::unique_ptr<QTimer> m_logoutTimer;
@@ -411,6 +422,7 @@ private:
     qint32 m_softwareUpdateProgress = 0;
     bool m_mayPostConfiguration = false;
     bool m_controllerHasNoConfiguration = false;
+    bool m_loadFailed = false;
     std::unique_ptr<SecondaryLoad> m_secondary = std::make_unique<SecondaryLoad>();
 
     // ==== File transfers, template backgrounds and the online save ====

@@ -50,8 +50,16 @@
 #include "services/contexts/DeviceDocumentPaths.h"
 #include "services/http/HttpError.h"
 #include "services/http/QivRequests.h"
+#include "services/contexts/LocalDataFolder.h"
+#include "services/contexts/PoolWork.h"
+#include "services/contexts/StorageError.h"
+#include "services/contexts/StoredSystem.h"
+#include "services/contexts/SystemFolder.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QCoro/QCoroFuture>
 #include <QHash>
 #include <QNetworkAccessManager>
@@ -238,6 +246,39 @@ private:
     QHash<qint32, const Model::Devices::Device*> m_byId;
 };
 
+/// The system folder holding the last local copy of the system: the root's own when it has a
+/// configuration file, otherwise the newest of those whose address file names `address`.
+std::optional<QUuid> storedCopyOf(const QString& localData, const std::optional<QUuid>& own, const QString& address)
+{
+    const QString configuration = QString::fromLatin1(StoredSystem::ConfigurationFile);
+    const auto configurationOf = [&](const QUuid& id) { return QFileInfo(SystemFolder(id, localData).Path() + u'/' + configuration); };
+    if (own && !own->isNull() && configurationOf(*own).isFile())
+        return own;
+    if (address.isEmpty())
+        return std::nullopt;
+    std::optional<QUuid> newest;
+    QDateTime newestTime;
+    const QDir systems(localData + u'/' + QLatin1String(SystemFolder::SystemsFolderName));
+    for (const QString& name : systems.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QUuid id = QUuid::fromString(name);
+        if (id.isNull() || SystemFolder::FolderName(id) != name)
+            continue;
+        try {
+            const std::optional<QByteArray> text = SystemFolder(id, localData).Read(addressFile());
+            const QFileInfo file = configurationOf(id);
+            if (!text || QString::fromUtf8(*text).trimmed() != address || !file.isFile())
+                continue;
+            if (!newest || file.lastModified() > newestTime) {
+                newest = id;
+                newestTime = file.lastModified();
+            }
+        } catch (const StorageError&) {
+            // A folder that cannot be read is no copy to open.
+        }
+    }
+    return newest;
+}
+
 } // namespace
 
 struct ConnectedMorvContext::ConfigurationRead {
@@ -279,6 +320,7 @@ QCoro::Task<> ConnectedMorvContext::LoadAllDataAsync()
     // A load still running for an earlier call applies nothing more from here on.
     const SecondaryLoad::Generation load = m_secondary->Begin();
     SetLoaded(false);
+    QString failure;
     try {
         co_await LoadSettingsAsync();
         if (!self)
@@ -316,6 +358,7 @@ QCoro::Task<> ConnectedMorvContext::LoadAllDataAsync()
         }
         sendEnableDante();
         SetLoaded(true);
+        m_loadFailed = false;
         // Clean as the controller holds it; the documents still coming mark clean only what they
         // fill, so an edit made meanwhile is never taken for the controller's.
         root->MarkClean();
@@ -325,12 +368,23 @@ QCoro::Task<> ConnectedMorvContext::LoadAllDataAsync()
             co_return;
         root->FillOutDevices();
         GUI::Messages::SendError(QString::fromUtf8(error.what()));
+        failure = QString::fromUtf8(error.what());
     } catch (const std::exception& error) {
         if (!self)
             co_return;
         Logger::Warning(error, "The online load failed");
         root->FillOutDevices();
         GUI::Messages::SendError(QStringLiteral("Error getting system settings"));
+        failure = QString::fromUtf8(error.what());
+    }
+    // A failure before the controller's configuration was taken leaves the root as it was (empty
+    // for a system opened by its address): the system's last local copy is shown instead, or the
+    // load fails as a whole. An empty system is never shown for a load that failed.
+    bool unloadable = false;
+    if (!failure.isNull() && !m_mayPostConfiguration) {
+        unloadable = !co_await openLocalCopyAsync();
+        if (!self)
+            co_return;
     }
     if (!Loaded())
         m_secondary->End();
@@ -340,6 +394,49 @@ QCoro::Task<> ConnectedMorvContext::LoadAllDataAsync()
     refreshPlaylistsOfLoad();
     sendEnableDante();
     RefreshLiveDataFeed();
+    if (unloadable) {
+        const QString text = QStringLiteral("The system at %1 could not be loaded (%2). No local copy of it could be opened on this "
+                                            "console; nothing was opened and nothing can be saved.")
+                                 .arg(m_ipAddress, failure);
+        GUI::Messages::SendError(text);
+        throw std::runtime_error(text.toStdString());
+    }
+}
+
+QCoro::Task<bool> ConnectedMorvContext::openLocalCopyAsync()
+{
+    const QPointer<ConnectedMorvContext> self(this);
+    const auto root = ConfigSystem();
+    const auto find = [local = LocalDataFolder::Path(), own = root->UId(), address = m_ipAddress] {
+        return storedCopyOf(local, own, address);
+    };
+    const std::optional<QUuid> stored = co_await onPool(find);
+    if (!self)
+        co_return false;
+    m_loadFailed = true;
+    if (!stored)
+        co_return false;
+    root->SetUId(*stored);
+    try {
+        co_await InMemoryMorvContext::LoadBaseDataAsync();
+    } catch (const std::exception& error) {
+        Logger::Warning(error, "The local copy of {System} could not be read", *stored);
+        co_return false;
+    }
+    if (!self)
+        co_return false;
+    // What is shown now is the stored copy itself: saving it here keeps it, and the controller is
+    // still never sent it (MayPostConfiguration stays false).
+    m_loadFailed = false;
+    // Clean as the stored copy holds it: only the operator's edits are changes.
+    root->MarkClean();
+    SetLoaded(true);
+    SetState(ControllerState::Offline);
+    SetIsOnline(false);
+    GUI::Messages::SendError(QStringLiteral("The configuration of ") + DisplayString()
+                             + QStringLiteral(" could not be read from the controller; its last local copy is shown."));
+    sendOfflineMessage();
+    co_return true;
 }
 
 QCoro::Task<ConnectedMorvContext::ConfigurationRead> ConnectedMorvContext::readConfigurationAsync()

@@ -48,6 +48,7 @@
 #include "model/xml/root/MorvXmlSerializer.h"
 #include "model/xml/templates/MicM33TemplateXmlSerializer.h"
 #include "services/contexts/ChangeMessages.h"
+#include "services/contexts/StorageError.h"
 #include "services/http/QivRequests.h"
 
 #include <QCoro/QCoroFuture>
@@ -151,6 +152,9 @@ QCoro::Task<> ConnectedMorvContext::SaveLocallyAsync() { co_await saveLocallyAsy
 
 QCoro::Task<std::shared_ptr<const Model::Morv>> ConnectedMorvContext::saveLocallyAsync()
 {
+    // A root whose load failed is no system: it must not replace a stored copy.
+    if (m_loadFailed)
+        throw StorageError(QStringLiteral("The system could not be loaded; nothing was saved on this console or on the controller"));
     std::shared_ptr<const Model::Morv> record = co_await saveLocalCopyAsync();
     if (!m_ipAddress.isEmpty()) {
         QStringList entries{IpFile};
@@ -162,6 +166,11 @@ QCoro::Task<std::shared_ptr<const Model::Morv>> ConnectedMorvContext::saveLocall
 QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::PerformSaveAsync()
 {
     const QPointer<ConnectedMorvContext> self(this);
+    if (m_loadFailed) {
+        const GenericResponse refused = Fail(QStringLiteral("the system could not be loaded; nothing was saved on this console or on the controller"));
+        GUI::Messages::SendError(QStringLiteral("Problem Saving Configuration: ") + refused.Message.value_or(QString()));
+        co_return refused;
+    }
     // The record the local copy holds is the one the controller gets: one copy of the tree, not two.
     const std::shared_ptr<const Model::Morv> record = co_await saveLocallyAsync();
     if (!self)
@@ -186,12 +195,16 @@ QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::PerformSaveAs
     bool documentsStored = true;
     std::exception_ptr failure;
     QString failureText;
+    // The controller needs its service switches before the configuration that uses them: what went
+    // out before a failure is named, so that the operator knows what the controller already holds.
+    QStringList applied;
     try {
         if (!IsNewDataService())
             documentsStored = co_await saveDeviceDocumentsAsync();
         if (!self)
             co_return Fail(QStringLiteral("The system was closed"));
         co_await callMorv(&MorvClient::EnableLIRServiceAsync, lists.AnyLir);
+        applied.append(QStringLiteral("the LIR service switch (EnableLIRService)"));
         if (!self)
             co_return Fail(QStringLiteral("The system was closed"));
         // Written on the pool while the service switches go out; awaited for the post.
@@ -203,14 +216,18 @@ QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::PerformSaveAs
             const auto buildRoot = [record] { return DomainServices::XElement(Model::Serialization::MorvXmlSerializer(*record).BuildXml()); };
             DomainServices::XElement rootDocument = co_await QtConcurrent::run(buildRoot);
             co_await callMorv(&MorvClient::UpdateFreeswitchAsync, std::move(rootDocument), local->IP().value_or(QString()));
+            applied.append(QStringLiteral("the telephone settings (UpdateFreeswitch)"));
         }
         if (lists.AnyAccessCode) {
             // Straight to the client: this table's failure says nothing about reachability.
             DomainServices::XElement table(Model::Serialization::MorvXmlSerializer(*record).BuildZoneLookupTableXML());
             co_await m_morv->SaveLookupTableXmlAsync(1, std::move(table));
+            applied.append(QStringLiteral("the zone lookup table (SaveLookupTableXml)"));
         }
-        if (lists.AnyIntercomGroup)
+        if (lists.AnyIntercomGroup) {
             co_await callMorv(&MorvClient::RestartServiceAsync, IntercomService);
+            applied.append(QStringLiteral("the restart of the Intercom Service"));
+        }
         if (!self)
             co_return Fail(QStringLiteral("The system was closed"));
         result = response(true);
@@ -227,6 +244,10 @@ QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::PerformSaveAs
         co_return failure ? Fail(failureText) : result;
     if (failure) {
         Logger::Warning(failure, "The configuration did not reach the controller");
+        if (!applied.isEmpty())
+            failureText += QStringLiteral(". The controller already holds ") + applied.join(QStringLiteral(", "))
+                           + QStringLiteral("; the configuration was not stored, every change stays pending and all of it is sent "
+                                            "again at the next save");
         result = Fail(failureText);
     } else {
         // Only for a configuration the controller stored: the lists describe that one.

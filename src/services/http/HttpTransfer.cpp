@@ -4,6 +4,7 @@
 #include "services/http/CommunicationError.h"
 #include "services/http/HttpError.h"
 #include "services/http/ReplyHolder.h"
+#include "services/http/RequestDeadline.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
@@ -58,6 +59,13 @@ QCoro::Task<HttpResponse> HttpTransfer::SendAsync(QNetworkAccessManager& manager
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
     const ReplyHolder reply{verb == "GET" ? manager.get(request) : manager.sendCustomRequest(request, verb, body)};
+    const RequestDeadline deadline(reply.get(), settings.ControllerRequestDeadlineMs());
+    // Whether the whole body came (as the transfer counts it): a reply that fails after that did
+    // not go unanswered, its body could not be read.
+    bool bodyArrived = false;
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(), [&bodyArrived](qint64 received, qint64 total) {
+        bodyArrived = bodyArrived || (total > 0 && received >= total);
+    });
 
     bool tooLarge = false;
     auto checkSize = [&reply, &tooLarge, limit] {
@@ -75,6 +83,9 @@ QCoro::Task<HttpResponse> HttpTransfer::SendAsync(QNetworkAccessManager& manager
     const QUrl url = request.url();
     if (tooLarge)
         throw CommunicationError(CommunicationError::Kind::TooLarge, url, QStringLiteral("more than %1 bytes").arg(limit));
+    if (deadline.Passed())
+        throw CommunicationError(CommunicationError::Kind::TimedOut, url,
+                                 QStringLiteral("the answer did not complete within %1 ms").arg(deadline.Milliseconds()));
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || status.toInt() <= 0)
         throw CommunicationError(kindOf(reply->error()), url, reply->errorString());
@@ -84,6 +95,12 @@ QCoro::Task<HttpResponse> HttpTransfer::SendAsync(QNetworkAccessManager& manager
     for (const auto& pair : reply->rawHeaderPairs())
         response.Headers.append(pair);
     response.Body = reply->readAll();
+    const QByteArray encoding = response.Header("Content-Encoding").trimmed().toLower();
+    const bool compressed = !encoding.isEmpty() && encoding != "identity";
+    // A compressed body that does not decompress: the controller answered, but not readably.
+    if (compressed && reply->error() != QNetworkReply::NoError && (bodyArrived || reply->error() == QNetworkReply::ProtocolFailure))
+        throw Logging::LocatedException(QStringLiteral("The answer from %1 cannot be read: its %2 body is broken (%3)")
+                                            .arg(url.toString(QUrl::RemoveUserInfo), QString::fromLatin1(encoding), reply->errorString()));
     // A reply cut short after its headers ends in an error with the status already known.
     if (reply->error() == QNetworkReply::RemoteHostClosedError || reply->error() == QNetworkReply::OperationCanceledError
         || reply->error() == QNetworkReply::TimeoutError)

@@ -264,15 +264,27 @@ private:
         for (const Member& member : members)
             memberOfField[member.field] = member;
         qsizetype next = 0; // members before this one can no longer be read
+        bool anyMember = false;
+        pugi::xml_node foreign; // the first element in a namespace no member uses
         for (pugi::xml_node child = FirstElement(element); child; child = NextElement(child)) {
             const std::string_view name = LocalName(child);
+            const std::string_view childNamespace = NamespaceOf(child);
             for (qsizetype i = next; i < members.size(); ++i)
-                if (members[i].name == name && NamespaceOf(child) == members[i].contractNamespace) {
+                if (members[i].name == name && childNamespace == members[i].contractNamespace) {
                     byField[members[i].field] = child;
                     next = i + 1;
+                    anyMember = true;
                     break;
                 }
+            if (!foreign && std::none_of(members.cbegin(), members.cend(), [&](const Member& m) { return childNamespace == m.contractNamespace; }))
+                foreign = child;
         }
+        // Skipping unknown members is for a newer contract; an answer in which none of this
+        // contract's members is found but elements of another namespace are is another contract.
+        if (!anyMember && foreign && !members.isEmpty())
+            throw SoapReadError(QStringLiteral("none of the members of `%1` is in the answer, which holds `%2` of the namespace \"%3\" instead")
+                                    .arg(QLatin1String(R::DataContractName), QString::fromUtf8(foreign.name()),
+                                         QString::fromUtf8(NamespaceOf(foreign).data(), qsizetype(NamespaceOf(foreign).size()))));
         MemberReader reader{byField, memberOfField};
         record.Fields(reader);
     }

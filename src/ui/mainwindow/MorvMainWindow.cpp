@@ -179,6 +179,10 @@ MorvMainWindow::MorvMainWindow(Repositories::IMorvContext& context, MorvWindowSe
     connect(&context, &Repositories::IMorvContext::PropertyChanged, this, [this](const QString& name) {
         if (name == QLatin1String("SystemNetwork") && m_context)
             NetworkChanged(m_context->SystemNetwork());
+        // Every request's outcome sets the state: the header follows it, not only the calls that
+        // also report the online status.
+        if (name == QLatin1String("State") && m_context && connected() && showsReachability(m_context->CurrentMode()))
+            m_header->ShowTexts(SystemModeTables::OnlineStatus(reachable()));
     });
 
     // 5.
@@ -549,14 +553,33 @@ void MorvMainWindow::SetSystemType()
     if (connected()) {
         if (const auto texts = SystemModeTables::LoadedModeHeader(m_context->CurrentMode()))
             m_header->ShowTexts(*texts);
-        else if (root)
-            m_header->ShowTexts({QStringLiteral("(Unknown)"), Colour::Red, systemNameOf(*root)});
+        else if (root) {
+            // What the requests of the load found, not a guess: "(Unknown)" only while no request
+            // has told.
+            SystemModeTables::HeaderTexts texts = SystemModeTables::OnlineStatus(reachable());
+            texts.Name = systemNameOf(*root);
+            m_header->ShowTexts(texts);
+        }
     } else if (root) {
         m_header->ShowTexts({QStringLiteral("(Disconnected)"), Colour::Grey, systemNameOf(*root)});
     }
 }
 
 void MorvMainWindow::OnOnlineStatusChanged(std::optional<bool> online) { m_header->ShowTexts(SystemModeTables::OnlineStatus(online)); }
+
+std::optional<bool> MorvMainWindow::reachable() const
+{
+    switch (m_context->State()) {
+    case Repositories::ControllerState::Online: return true;
+    case Repositories::ControllerState::Offline: return false;
+    default: return std::nullopt;
+    }
+}
+
+bool MorvMainWindow::showsReachability(MorvSystemMode mode)
+{
+    return mode != MorvSystemMode::smSkerritActive && mode != MorvSystemMode::smSkerritMonitoring && mode != MorvSystemMode::smM236Tel;
+}
 
 void MorvMainWindow::SetBrowserTitle()
 {

@@ -183,6 +183,11 @@ private:
     void openHelpFile(bool manual);
     void queue(std::function<void()> work);
     Repositories::IConnectedMorvContext* connected() const;
+    /// The controller's reachability as the context's requests last found it; none when unknown.
+    std::optional<bool> reachable() const;
+    /// Whether the status shows reachability in `mode` (the stand-by and telephone modes show
+    /// their own texts).
+    static bool showsReachability(Repositories::MorvSystemMode mode);
     void exitApplication();
     QCoro::Task<> exitAfterFailedUpdateAsync();
     QVariant pageParameters() const;

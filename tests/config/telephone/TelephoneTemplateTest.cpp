@@ -91,12 +91,14 @@ TEST_F(TelephoneTemplateTest, EachSlotTakesItsDefaultOnlyWhenTheLibraryHoldsIt)
 
         using TakePtr = std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>;
 
-        // With the default in the library: the slot names it, and the record carries its file name.
+        // With the default in the library: the slot names it from the start (a read changes
+        // nothing), and the record carries its file name.
         auto with = std::make_shared<TelephoneTemplate>(root.get(), 5);
-        with->MarkClean();
+        const auto& row = TelephoneTemplate::PromptSlots()[std::size_t(expected.Slot)];
+        EXPECT_EQ(((*with).*row.PromptID)(), expected.DefaultTake);
+        EXPECT_FALSE(with->IsDirty());
         EXPECT_EQ(with->property(expected.Property).value<TakePtr>(), prompt(expected.DefaultTake));
-        // The greeting's default came with the constructor; the others are stored on first read.
-        EXPECT_EQ(with->IsDirty(), expected.Slot != TelephonePromptSlot::Greeting);
+        EXPECT_FALSE(with->IsDirty());
         Record record;
         with->ApplyToModel(record);
         EXPECT_EQ(record.*expected.Field, fileOf(expected.DefaultTake));
@@ -192,10 +194,11 @@ TEST_F(TelephoneTemplateTest, PromptsTravelByFileName)
     EXPECT_EQ(written.EventInitiatedPrompt, std::nullopt);
     EXPECT_EQ(written.TalkPrompt, QStringLiteral("nobody-has-this.wav"));
 
-    read->SetEventInitiatedPrompt(prompt(9103));
-    EXPECT_EQ(read->EventInitiatedPromptID(), 9103);
+    read->SetEventInitiatedPrompt(prompt(9404));
+    EXPECT_EQ(read->EventInitiatedPromptID(), 9404);
+    // No prompt is the slot's default (9103, "Event Initiated"), as the Reset button means it.
     read->SetEventInitiatedPrompt(nullptr);
-    EXPECT_EQ(read->EventInitiatedPromptID(), std::nullopt);
+    EXPECT_EQ(read->EventInitiatedPromptID(), 9103);
 }
 
 // The controller plays prompts by file name and a save replaces its configuration: a file the

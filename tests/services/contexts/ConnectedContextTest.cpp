@@ -264,10 +264,19 @@ TEST_F(ConnectedContextTest, TheStandbyCheckAsksAndWaitsAndAnEarlierMessageCount
     ASSERT_TRUE(waitUntil([&] { return context->IsOnline() == true; }, 400ms));
     EXPECT_FALSE(context->IsCheckingSkerrit());
 
-    // The controller went quiet: the next check does not live on the old message.
+    // The controller went quiet: the next check does not live on the old message. (A controller
+    // that answers the check's command without a stand-by message is online all the same.)
+    // (Always: the network stack sends a request again once when its connection drops.)
+    controller.failCall(QStringLiteral("RunSpecialCommand"), FakeController::Failure::Dropped(false));
     context->SendSkerritMessage();
     EXPECT_TRUE(context->IsCheckingSkerrit());
     ASSERT_TRUE(waitUntil([&] { return context->IsOnline() == false; }, 2s));
+
+    // A controller that is no stand-by system answers the command and sends no message: online.
+    controller.clearFailures();
+    context->SendSkerritMessage();
+    ASSERT_TRUE(waitUntil([&] { return !context->IsCheckingSkerrit(); }, 2s));
+    EXPECT_EQ(context->IsOnline(), true);
 
     // Without a local controller there is nobody to hear from; a refused command changes nothing.
     controller.failCall(QStringLiteral("RunSpecialCommand"), FakeController::Failure::WithFault({}, QStringLiteral("No")));

@@ -352,9 +352,18 @@ TEST_F(OnlineLoadTest, AFailedReadNeverBecomesAnEmptySystem)
         statuses.clear();
         auto context = online();
         context->SetIpAddress(addressText(fake));
-        awaitTask(context->LoadAllDataAsync(), 30s);
+        // Without a local copy to show instead, a load that did not take a configuration fails.
+        bool threw = false;
+        try {
+            awaitTask(context->LoadAllDataAsync(), 30s);
+        } catch (const std::runtime_error& error) {
+            threw = true;
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QLatin1String("could not be loaded"))) << error.what();
+        }
         awaitTask(context->SecondaryRequests().WaitAsync(30s), 31s);
         settle();
+        EXPECT_EQ(threw, !row.Loaded);
+        EXPECT_EQ(context->LoadFailed(), !row.Loaded);
         EXPECT_EQ(context->Loaded(), row.Loaded);
         EXPECT_EQ(context->MayPostConfiguration(), row.MayPost);
         if (row.Error) {

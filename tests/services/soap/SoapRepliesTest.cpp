@@ -150,7 +150,7 @@ TEST_F(SoapReplies, AFaultCarriesEveryField)
     }
 }
 
-enum class Raised { Read, Http, Communication };
+enum class Raised { Read, Http, Communication, Unreadable };
 
 struct BadReply {
     const char* name;
@@ -173,6 +173,19 @@ auto result(const char* operation, std::optional<QByteArray> content)
 auto reply(const char* operation, QByteArray envelope)
 {
     return [=](FakeController& f) { f.setSoapReply(QString::fromLatin1(operation), envelope); };
+}
+
+/// The first half of a gzip stream of a whole reply: the body ends before its compressed data does.
+QByteArray cutGzip()
+{
+    const QByteArray envelope = R"(<s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/"><s:Body><RunSpecialCommandResponse )"
+                                R"(xmlns="http://tempuri.org/"><RunSpecialCommandResult>)" + QByteArray(400, 'x') +
+                                R"(</RunSpecialCommandResult></RunSpecialCommandResponse></s:Body></s:Envelope>)";
+    const QByteArray zlib = qCompress(envelope);
+    // qCompress: a 4-byte length, a 2-byte zlib header, the raw deflate data, a 4-byte checksum.
+    const QByteArray deflate = zlib.mid(6, zlib.size() - 10);
+    const QByteArray gzip = QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10) + deflate;
+    return gzip.left(gzip.size() / 2);
 }
 
 const BadReply kBadReplies[] = {
@@ -207,6 +220,28 @@ const BadReply kBadReplies[] = {
      runSpecialCommand, Raised::Communication, "The connection dropped"},
     {"TooLarge", result("GetSystemTime", QByteArray(70000, 'x')), [](auto& c) { return discard(c.GetSystemTimeAsync()); }, Raised::Communication,
      "too large"},
+    // Every member in a namespace the contract does not use: no all-default record.
+    {"MembersOfAnotherNamespace",
+     result("GetLevels", R"(<z:Success xmlns:z="urn:elsewhere">true</z:Success><z:TotalCount xmlns:z="urn:elsewhere">3</z:TotalCount>)"),
+     [](auto& c) { return discard(c.GetLevelsAsync(QString(), Types::DeviceTypes::Unknown, {}, 0, {})); }, Raised::Read,
+     "operation `GetLevels`: none of the members of `QueryResultOfDeviceLevel`"},
+    // A byte every 20 ms never pauses long enough for the transfer time-out; the deadline ends it.
+    {"TricklesPastTheDeadline", [](FakeController& f) { f.failCall(QStringLiteral("RunSpecialCommand"), FakeController::Failure::Trickled(20)); },
+     runSpecialCommand, Raised::Communication, "did not complete within 300 ms"},
+    // A 200 answer whose gzip body does not decompress is an answer that cannot be read, never
+    // "no answer in time".
+    {"BrokenGzipBody",
+     [](FakeController& f) {
+         f.setAnswerHeaders(QStringLiteral("RunSpecialCommand"), {{"Content-Encoding", "gzip"}});
+         f.setSoapReply(QStringLiteral("RunSpecialCommand"), QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00", 8) + QByteArray(200, 'z'));
+     },
+     runSpecialCommand, Raised::Read, "operation `RunSpecialCommand`: the reply is not XML"},
+    {"CutGzipBody",
+     [](FakeController& f) {
+         f.setAnswerHeaders(QStringLiteral("RunSpecialCommand"), {{"Content-Encoding", "gzip"}});
+         f.setSoapReply(QStringLiteral("RunSpecialCommand"), cutGzip());
+     },
+     runSpecialCommand, Raised::Read, "operation `RunSpecialCommand`: the reply is not XML"},
 };
 
 class BadReplies : public ::testing::TestWithParam<BadReply> {};
@@ -216,6 +251,8 @@ TEST_P(BadReplies, FailWithTheirTypeAndSayWhere)
     const BadReply& bad = GetParam();
     TestSupport::FakeSettings settings;
     settings->SetMaxControllerReplyBytes(65536);
+    // Shorter than the transfer time-out (400 ms): a trickled status line counts as no progress.
+    settings->SetControllerRequestDeadlineMs(300);
     FakeController controller;
     controller.start();
     bad.arrange(controller);
@@ -234,6 +271,9 @@ TEST_P(BadReplies, FailWithTheirTypeAndSayWhere)
         message = error.what();
     } catch (const Helpers::CommunicationError& error) {
         raised = Raised::Communication;
+        message = error.what();
+    } catch (const Logging::LocatedException& error) {
+        raised = Raised::Unreadable;
         message = error.what();
     }
     EXPECT_EQ(int(raised), int(bad.raised)) << message;

@@ -54,17 +54,21 @@ TEST_F(Header, NameAndStatusFollowTheirLastWriter)
         // A stand-by system loads nothing: the mode's own texts stay.
         {"stand-by, active", true, MorvSystemMode::smSkerritActive, "(Active)", Red, "Skerrit"},
         {"stand-by, monitoring", true, MorvSystemMode::smSkerritMonitoring, "(Monitoring)", Green, "Skerrit"},
-        {"main controller after the load", true, MorvSystemMode::smMORV, "(Unknown)", Red, "Hall A"},
-        {"telephone interface after the load", true, MorvSystemMode::smM236Tel, "(Unknown)", Red, "Hall A"},
+        // After the load the status is what the load's requests found (this controller answered).
+        {"main controller after the load", true, MorvSystemMode::smMORV, "(Online)", Green, "Hall A"},
+        {"telephone interface after the load", true, MorvSystemMode::smM236Tel, "(Online)", Green, "Hall A"},
         {"offline after the load", false, MorvSystemMode::smMORV, "(Disconnected)", Grey, "Hall A"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Name);
         repository->Systems.clear();
         std::shared_ptr<Repositories::IMorvContext> system;
-        if (row.Online)
-            system = onlineSystem(row.Mode);
-        else
+        if (row.Online) {
+            auto online = onlineSystem(row.Mode);
+            // The controller answered the load's requests.
+            online->SetState(Repositories::ControllerState::Online);
+            system = online;
+        } else
             system = offlineSystem();
         open(*system);
         EXPECT_EQ(status(), row.Status);

@@ -1,5 +1,7 @@
 #include "config/devices/endpoints/SipExtension.h"
 
+#include <limits>
+
 #include "config/actions/MorvAction.h"
 #include "config/actions/ObjectValidation.h"
 #include "config/devices/interfaces/IDevice.h"
@@ -508,7 +510,14 @@ std::optional<QString> SipExtension::UnlistedPromptFile(SipPrompt which)
     return unlisted->FileName;
 }
 
-QString SipExtension::DisplayString() { return QStringLiteral("Sip Extension ") + extensionText(m_Extension); }
+QString SipExtension::DisplayString()
+{
+    // The controller writes its "no number" -1 as the unsigned number with every bit set: a person
+    // reads the numbers above the signed range as the negative numbers they stand for.
+    if (m_Extension && *m_Extension > quint64(std::numeric_limits<qint64>::max()))
+        return QStringLiteral("Sip Extension ") + QString::number(qint64(*m_Extension));
+    return QStringLiteral("Sip Extension ") + extensionText(m_Extension);
+}
 
 void SipExtension::ParseModel(const Model::SipExtension& record) { recordBinding.Parse(*this, record); }
 

@@ -1,5 +1,7 @@
 #include "ui/control/takes/TakeLibraryPage.h"
 
+#include "core/helpers/FailureText.h"
+
 #include "config/actions/MorvTake.h"
 #include "config/controllers/ILocalMorvController.h"
 #include "config/root/Morv.h"
@@ -294,8 +296,10 @@ QCoro::Task<> TakeLibraryPage::uploadTakeFileAsync(TakePtr take, QByteArray byte
             owned->SetDurationSeconds(seconds);
     } catch (const std::exception& failure) {
         Logging::Logger::Error(failure, "Reading the length of {File} failed", fileName);
+        // The upload itself went through: the controller keeps the file under its new name.
         if (self)
-            GUI::Messages::SendError(QStringLiteral("Error uploading take file"));
+            GUI::Messages::SendError(QStringLiteral("<%1> was uploaded as %2, but its length could not be read from the controller: %3")
+                                         .arg(name, fileName, Helpers::FailureText::Of(std::current_exception())));
     }
 }
 

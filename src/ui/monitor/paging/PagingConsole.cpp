@@ -164,9 +164,41 @@ void PagingConsole::bindViewModel()
             readEvents();
         else if (name == QLatin1String("CanPlayAdhocEvent"))
             updateCommands();
+        else if (name == QLatin1String("filteredZGs"))
+            schedulePickers();
     });
+    // The page may be made before the load has filled the root (and a load replaces the lists):
+    // the pickers follow the root's lists, once per turn however many items a load adds.
+    const auto root = Context()->ConfigSystem();
+    const auto refill = [this](const auto& change) {
+        if (change.Phase == GUI::ListChangePhase::After)
+            schedulePickers();
+    };
+    root->Takes().Subscribe(vm, refill);
+    root->DeviceList().Subscribe(vm, refill);
+    root->AnnouncementClasses().Subscribe(vm, refill);
     fillPickers();
     readEvents();
+}
+
+void PagingConsole::schedulePickers()
+{
+    if (m_pickersDue)
+        return;
+    m_pickersDue = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_pickersDue = false;
+        if (m_viewModel)
+            fillPickers();
+    }, Qt::QueuedConnection);
+}
+
+void PagingConsole::showEvent(QShowEvent* event)
+{
+    QivPageBase::showEvent(event);
+    // A zone switched on or off changes no list: what the operator sees is read again on showing.
+    if (m_viewModel)
+        fillPickers();
 }
 
 void PagingConsole::fillPickers()

@@ -46,9 +46,14 @@ public:
     QPushButton& StopButton() const { return *m_stop; }
     GUI::DataGrid::QivDataGrid& EventGrid() const { return *m_events; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void bindViewModel();
     void fillPickers();
+    /// Refills the pickers on the next turn of the event loop (once, however often asked).
+    void schedulePickers();
     void readEvents();
     void updateCommands();
 
@@ -62,6 +67,7 @@ private:
     QPushButton* m_play;
     QPushButton* m_stop;
     GUI::DataGrid::QivDataGrid* m_events;
+    bool m_pickersDue = false;
 };
 
 } // namespace Views::ActivityMonitor

@@ -82,12 +82,12 @@ PagingConsoleViewModel::PagingConsoleViewModel(ContextPtr context)
     MarkClean();
 
     const std::shared_ptr<ConfigurationObjects::Morv> root = m_context->ConfigSystem();
-    QList<ZoneGroupPtr> groups;
-    for (const ZoneGroupPtr& group : root->ZoneGroups()) {
-        if (group && std::find(miclocals.begin(), miclocals.end(), group->ID()) == miclocals.end())
-            groups.append(group);
-    }
-    m_filteredZGs.Reset(groups);
+    filterZoneGroups();
+    // The console may be made before the load has filled the root: the list follows the root's.
+    m_zoneGroupsSubscription = root->ZoneGroups().Subscribe(this, [this](const auto& change) {
+        if (change.Phase == GUI::ListChangePhase::After)
+            filterZoneGroups();
+    });
 
     m_eventsSubscription = root->EventList().Subscribe(this, [this](const auto& change) {
         if (change.Phase == GUI::ListChangePhase::After)
@@ -103,9 +103,23 @@ PagingConsoleViewModel::PagingConsoleViewModel(ContextPtr context)
     connect(&events, &Repositories::ConnectedMorvContextEvents::LoggedIn, this, &PagingConsoleViewModel::authenticationChanged);
 }
 
+void PagingConsoleViewModel::filterZoneGroups()
+{
+    QList<ZoneGroupPtr> groups;
+    for (const ZoneGroupPtr& group : m_context->ConfigSystem()->ZoneGroups()) {
+        if (group && std::find(miclocals.begin(), miclocals.end(), group->ID()) == miclocals.end())
+            groups.append(group);
+    }
+    if (groups == m_filteredZGs.items())
+        return;
+    m_filteredZGs.Reset(groups);
+    emit PropertyChanged(QStringLiteral("filteredZGs"));
+}
+
 PagingConsoleViewModel::~PagingConsoleViewModel()
 {
     m_eventsSubscription.Disconnect();
+    m_zoneGroupsSubscription.Disconnect();
     if (const auto feed = m_subscribedFeed.lock(); feed && m_feedSubscription)
         feed->AnnouncementReceived().Remove(*m_feedSubscription);
 }

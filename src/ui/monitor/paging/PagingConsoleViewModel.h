@@ -113,7 +113,10 @@ private:
     // The one feed subscription, on the feed that was current when it was made.
     std::weak_ptr<LiveFeed::LiveDataFeed> m_subscribedFeed;
     std::optional<LiveFeed::LiveDataFeed::Subscription> m_feedSubscription;
+    /// The root's zone groups without the local-microphone groups.
+    void filterZoneGroups();
     GUI::ListSubscription m_eventsSubscription;
+    GUI::ListSubscription m_zoneGroupsSubscription;
 };
 
 } // namespace ViewModels

@@ -170,6 +170,22 @@ TEST_F(TakeLibraryPageTest, AWavFileGoesUpInChunksAndNamesTheTakeOnceClosed)
     EXPECT_EQ(pickers->Opens.last().at(0).Extensions, QStringList{QStringLiteral(".wav")});
 }
 
+// Only the length query fails: the controller keeps the file, the take is named after it, and the
+// error says that the upload went through and what did not.
+TEST_F(TakeLibraryPageTest, ALengthThatCannotBeReadDoesNotUndoTheUpload)
+{
+    controller.failCall(QStringLiteral("GetTakeFileDuration"), FakeController::Failure::WithStatus(500));
+    upload(page, file("picked.wav", wav(100)));
+    ASSERT_TRUE(waitUntil([&] { return !errors.isEmpty(); }));
+    EXPECT_EQ(controller.uploadedFiles().value(QStringLiteral("take:TAKE0007.wav")), wav(100));
+    EXPECT_EQ(take->FileName(), QStringLiteral("TAKE0007.wav"));
+    ASSERT_EQ(errors.size(), 1) << joined(errors);
+    EXPECT_TRUE(errors.first().startsWith(
+        QStringLiteral("<Evacuate - [Take 7]> was uploaded as TAKE0007.wav, but its length could not be read from the controller: ")))
+        << errors.first().toStdString();
+    EXPECT_FALSE(errors.first().contains(QLatin1String("Error uploading")));
+}
+
 TEST_F(TakeLibraryPageTest, ARefusedUploadSendsNothingOrKeepsTheTakesOldName)
 {
     struct Row {

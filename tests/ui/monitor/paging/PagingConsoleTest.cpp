@@ -2,7 +2,11 @@
 // the event rows are read once per change and owned by the page, and a picture of a row starting.
 #include "ui/monitor/paging/PagingConsole.h"
 
+#include "model/json/Json.h"
+#include "model/records/Morv.h"
+#include "support/LoadAnswers.h"
 #include "support/Screenshots.h"
+#include "support/TaskWait.h"
 #include "ui/framework/grid/QivDataGrid.h"
 #include "ui/monitor/paging/EventButtonsDelegate.h"
 #include "ui/monitor/paging/EventViewModel.h"
@@ -70,6 +74,43 @@ TEST_F(PagingConsoleTest, TheViewModelExistsOnlineAndDrivesPickersAndButtons)
     ASSERT_TRUE(waitUntil([&] { return controller.soapCalls(QStringLiteral("KillAnnouncement")).size() == 1; }));
     signIn({});
     EXPECT_FALSE(page.PlayButton().isEnabled());
+}
+
+// The page is made over a system before its load has filled it (as the window's first page is):
+// once the load has read the site, the pickers list its takes, zones and zone groups.
+TEST_F(PagingConsoleTest, ThePickersFollowTheLoadThatFillsTheSystem)
+{
+    Model::Morv site;
+    site.UId = SiteId;
+    QList<Model::MorvTake> takes;
+    for (qint32 id = 1; id <= 15; ++id) {
+        Model::MorvTake recorded;
+        recorded.ID = id;
+        recorded.Description = QStringLiteral("Message %1").arg(id);
+        takes.append(recorded);
+    }
+    site.Takes = takes;
+    QList<Model::ZoneGroup> groups;
+    for (qint32 id = 1; id <= 10; ++id) {
+        Model::ZoneGroup group;
+        group.ID = id;
+        group.Description = QStringLiteral("Floor %1").arg(id);
+        groups.append(group);
+    }
+    site.ZoneGroups = groups;
+    TestSupport::AnswerLoadQuietly(controller, TestSupport::SettingsResult({{QStringLiteral("SystemType"), "morv"}}));
+    controller.setConfiguration(Model::Json::Write(site));
+    auto fresh = std::shared_ptr<Repositories::ConnectedMorvContext>(online());
+    page.ApplyContext(fresh);
+    ASSERT_TRUE(page.ViewModel());
+
+    TestSupport::awaitTask(fresh->LoadAllDataAsync(), std::chrono::seconds(30));
+    ASSERT_TRUE(waitUntil([&] { return texts(page.TakePicker()).size() > 1; }));
+    const QStringList takeTexts = texts(page.TakePicker());
+    EXPECT_EQ(takeTexts.filter(QStringLiteral("Message ")).size(), 15) << takeTexts.join(u',').toStdString();
+    const QStringList groupTexts = texts(page.ZoneGroupPicker());
+    for (qint32 id = 1; id <= 10; ++id)
+        EXPECT_TRUE(groupTexts.contains(QStringLiteral("Floor %1 (%1)").arg(id))) << groupTexts.join(u',').toStdString();
 }
 
 TEST_F(PagingConsoleTest, TheRowsAreReadOncePerChangeOwnedByThePageAndFollowSignIn)
