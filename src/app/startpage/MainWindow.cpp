@@ -1,5 +1,6 @@
 #include "app/startpage/MainWindow.h"
 
+#include "app/entry/ConnectingPanel.h"
 #include "app/entry/StateText.h"
 #include "app/startpage/MainViewModel.h"
 #include "core/Messages.h"
@@ -129,10 +130,10 @@ MainWindow::MainWindow(Shell::ShellServices services, QWidget* parent)
     footer->addStretch(1);
     footer->addWidget(m_progressRing);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_errorBar);
-    layout->addWidget(m_body, 1);
-    layout->addLayout(footer);
+    m_layout = new QVBoxLayout(this);
+    m_layout->addWidget(m_errorBar);
+    m_layout->addWidget(m_body, 1);
+    m_layout->addLayout(footer);
 
     // This page shows the error texts of its process: no system window is there to show them.
     GUI::Messages::RegisterErrorHandler(this, [this](const QString& text) { m_errorBar->ShowError(text); });
@@ -140,6 +141,27 @@ MainWindow::MainWindow(Shell::ShellServices services, QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+Shell::ConnectingPanel& MainWindow::ShowConnecting(const QString& address)
+{
+    HideConnecting();
+    m_connecting = new Shell::ConnectingPanel(address, this);
+    // Below the error bar, above the lists.
+    m_layout->insertWidget(1, m_connecting);
+    m_connecting->show();
+    m_connecting->setFocus();
+    return *m_connecting;
+}
+
+void MainWindow::HideConnecting()
+{
+    if (!m_connecting)
+        return;
+    m_layout->removeWidget(m_connecting);
+    m_connecting->hide();
+    m_connecting->deleteLater();
+    m_connecting = nullptr;
+}
 
 void MainWindow::buildGrids()
 {

@@ -9,9 +9,11 @@
 // UI thread only.
 
 #include "app/Forward.h"
+#include "app/entry/ConnectingPanel.h"
 #include "app/entry/ShellServices.h"
 #include "ui/Forward.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -19,6 +21,7 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 
 namespace Views {
 
@@ -32,6 +35,12 @@ public:
 
     ViewModels::MainViewModel& ViewModel() const { return *m_viewModel; }
     GUI::ErrorBar& ErrorBar() const { return *m_errorBar; }
+    /// Shows above the lists that the console is connecting to `address` (replacing a panel shown
+    /// before); the lists stay usable.
+    Shell::ConnectingPanel& ShowConnecting(const QString& address);
+    void HideConnecting();
+    /// The panel while one is shown.
+    Shell::ConnectingPanel* Connecting() const { return m_connecting; }
 
 signals:
     /// The page's first frame has been painted.
@@ -56,6 +65,8 @@ private:
     QPushButton* m_btnLoad;
     QLabel* m_versionLabel;
     QProgressBar* m_progressRing;
+    QVBoxLayout* m_layout = nullptr;
+    QPointer<Shell::ConnectingPanel> m_connecting;
     bool m_painted = false;
     bool m_selecting = false;
 };
