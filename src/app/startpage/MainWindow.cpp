@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -193,8 +194,11 @@ void MainWindow::bindViewModel()
         if (!m_selecting)
             m_viewModel->SetCurrentlySelectedOfflineSystem(elementOf(m_viewModel->OfflineSystems(), m_grdOfflineSystems->SelectedItem()));
     });
-    for (QivDataGrid* grid : {m_grdOnlineSystems, m_grdOfflineSystems})
+    for (QivDataGrid* grid : {m_grdOnlineSystems, m_grdOfflineSystems}) {
         connect(grid, &QAbstractItemView::doubleClicked, this, [this] { m_viewModel->ViewSystemCommand().Execute(); });
+        // Enter opens the selected system, as a double click does.
+        grid->installEventFilter(this);
+    }
 
     connect(&model, &ViewModels::MainViewModel::PropertyChanged, this, [this](const QString& name) {
         ViewModels::MainViewModel& vm = *m_viewModel;
@@ -217,6 +221,18 @@ void MainWindow::bindViewModel()
     GUI::DataForm::BindCommand(*m_btnLoad, model.LoadSystemCommand());
     m_versionLabel->setText(model.VersionString());
     showBusy();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == m_grdOnlineSystems || watched == m_grdOfflineSystems)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_viewModel->ViewSystemCommand().CanExecute()) {
+            m_viewModel->ViewSystemCommand().Execute();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::showBusy()

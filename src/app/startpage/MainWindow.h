@@ -1,6 +1,6 @@
 #pragma once
 // The start page: the known systems in two grids (online: GrdOnlineSystems, offline:
-// GrdOfflineSystems; a double click opens the system), the buttons that add a system
+// GrdOfflineSystems; a double click or Enter opens the selected system), the buttons that add a system
 // (BtnAddOnlineDevice, BtnAddOfflineDevice), delete an offline one (BtnRemoveOfflineDevice) and
 // load a file (BtnLoad), the console's version (VersionLabel), the busy indicator (ProgressRing)
 // and an error bar of its own for the message facade's error texts. Everything but the error bar
@@ -48,6 +48,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildGrids();
