@@ -7,6 +7,7 @@
 #include "app/startpage/MainWindow.h"
 #include "config/controllers/ILocalMorvController.h"
 #include "config/root/Morv.h"
+#include "config/root/SoundcardAdmission.h"
 #include "core/AsyncExtensions.h"
 #include "core/DispatcherQueue.h"
 #include "core/Messages.h"
@@ -270,6 +271,11 @@ QCoro::Task<> App::openAsync(ContextPtr context, quint64 attempt, QString addres
         m_window->Activate();
         m_launching = false;
         emit SystemWindowShown();
+        // What the load kept although the system's sound card cannot serve it, told once, in the
+        // window of the system it concerns.
+        if (const auto root = context->ConfigSystem())
+            for (const QString& refusal : ConfigurationObjects::SoundcardAdmission::ReportOf(*root, m_window->windowTitle()))
+                GUI::Messages::SendError(refusal);
     } catch (...) {
         if (!self || attempt != m_attempt)
             co_return;

@@ -7,6 +7,7 @@
 #include "app/PlaceholderSystemWindow.h"
 #include "app/startpage/MainViewModel.h"
 #include "app/startpage/MainWindow.h"
+#include "config/devices/Device.h"
 #include "config/root/Morv.h"
 #include "core/DispatcherQueue.h"
 #include "ui/framework/ErrorBar.h"
@@ -115,6 +116,29 @@ TEST_F(AppTest, AStoredSystemOpensInItsWindowAndStaysForTheInstancesLife)
     EXPECT_EQ(content(), shown);
     EXPECT_EQ(app->PrimaryContext(), system);
     EXPECT_EQ(repository->Added.size(), 1);
+}
+
+TEST_F(AppTest, DevicesTheSoundCardCannotServeAreToldOnceWhenTheSystemOpensNamingIt)
+{
+    auto system = ShellTest::offlineSystem(QStringLiteral("North Wing"));
+    auto root = system->ConfigSystem();
+    root->SetSoundcardType(Types::SoundcardTypes::DanteSoundcard8Channel);
+    auto card = std::make_shared<ConfigurationObjects::Devices::Device>(root.get(), Types::DeviceTypes::PCI_1);
+    root->AddDevice(card);
+    TestSupport::awaitTask(system->PerformSaveAsync());
+    // Read again, as the start page reads every known system: nothing is said yet.
+    auto listed = ShellTest::offlineSystem(QStringLiteral("North Wing"), system->Uid());
+    TestSupport::awaitTask(listed->LoadBaseDataAsync());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+
+    repository->Stored.insert(system->Uid(), listed);
+    app->Activate({Shell::Activation::Kind::Uri, system->Uid().toString(), {}});
+    ASSERT_TRUE(waitUntil([&] { return showsSystem(); }));
+    QCoreApplication::processEvents();
+    const QStringList told = errors.filter(QStringLiteral("is not a valid device type."));
+    ASSERT_EQ(told.size(), 1) << errors.join(u'|').toStdString();
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("North Wing: Device <"))) << told[0].toStdString();
 }
 
 TEST_F(AppTest, ASystemWithoutANameIsTitledAsAController)
