@@ -98,7 +98,9 @@ void ContentDialog::applyDefaultButton()
     }
     for (QPushButton* button : {m_primary, m_secondary, m_close})
         button->setDefault(button == chosen);
-    if (chosen)
+    if (m_initialFocus)
+        m_initialFocus->setFocus();
+    else if (chosen)
         chosen->setFocus();
 }
 

@@ -12,6 +12,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QDialog>
+#include <QPointer>
 
 class QLabel;
 class QPushButton;
@@ -57,6 +58,10 @@ signals:
     void Closed(Platform::ContentDialogResult result);
 
 protected:
+    /// The element that has the focus when the dialog opens (the first field of a form); none: the
+    /// default button.
+    void SetInitialFocus(QWidget* element) { m_initialFocus = element; }
+
     /// The primary button's work; false keeps the dialog open. The buttons are disabled meanwhile.
     virtual QCoro::Task<bool> OnPrimaryButtonClickAsync();
     /// Runs as the dialog closes, before OpenAsync completes.
@@ -75,6 +80,7 @@ private:
     QLabel* m_titleLabel;
     QWidget* m_content;
     QWidget* m_buttons;
+    QPointer<QWidget> m_initialFocus;
     QPushButton* m_primary;
     QPushButton* m_secondary;
     QPushButton* m_close;

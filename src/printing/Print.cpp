@@ -120,11 +120,11 @@ QString writeReport(const QString& path, const QString& text)
         return QStringLiteral("cannot create %1").arg(folder);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
     QByteArray bytes("\xEF\xBB\xBF");
     bytes.append(text.toUtf8());
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
+        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
     return {};
 }
 
@@ -174,12 +174,19 @@ QString Print::BuildReport(ConfigurationObjects::IMorv& root)
 
 QString Print::ReportPath(const QString& folder, const QString& name)
 {
+    static const QString special = QStringLiteral("/\\:&;|$<>*?\"'`!%");
     QString file = name;
-    for (QChar& c : file)
-        if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control)
-            c = u'_';
     if (file.trimmed().isEmpty() || file == QLatin1String(".") || file == QLatin1String(".."))
         file = QStringLiteral("Report");
+    for (QChar& c : file)
+        if (special.contains(c) || c.category() == QChar::Other_Control)
+            c = u'_';
+    // Neither hidden nor taken for an option by the opener.
+    for (QChar& c : file) {
+        if (c != u'.' && c != u'-')
+            break;
+        c = u'_';
+    }
     return folder + u'/' + file + QStringLiteral(".html");
 }
 
@@ -212,19 +219,27 @@ QCoro::Task<QString> Print::WriteReportAsync(ContextPtr context)
 QCoro::Task<> Print::printAsync(ContextPtr context)
 {
     QPointer<Print> self(this);
-    bool succeeded = false;
+    QString failure;
+    QString path;
     try {
-        const QString path = co_await WriteReportAsync(context);
-        if (!self || !launcher()->LaunchFile(path))
-            throw std::runtime_error("the report could not be opened");
-        succeeded = true;
-    } catch (const std::exception&) {
-        succeeded = false;
+        path = co_await WriteReportAsync(context);
+        if (!self)
+            co_return;
+        GUI::Messages::SendStatus(QStringLiteral("Report written to ") + QDir::toNativeSeparators(path));
+        try {
+            co_await launcher()->OpenFileAsync(path);
+        } catch (const std::exception& error) {
+            failure = QStringLiteral("%1 was written but could not be opened: %2").arg(QDir::toNativeSeparators(path), QString::fromUtf8(error.what()));
+        }
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+        if (failure.isEmpty())
+            failure = QStringLiteral("unknown failure");
     }
     if (!self)
         co_return;
-    if (!succeeded) {
-        GUI::Messages::SendError(QString::fromLatin1(ErrorText));
+    if (!failure.isEmpty()) {
+        GUI::Messages::SendError(QString::fromLatin1(ErrorText) + QStringLiteral(": ") + failure);
         emit PrintFinished(false);
         co_return;
     }

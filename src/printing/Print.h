@@ -1,8 +1,9 @@
 #pragma once
 // The print page: once it has its context it writes the whole configuration report as
-// <local data folder>/<Uid>/<DisplayString>.html, has the desktop open it, and goes back to the
-// page it came from. It has no controls of its own. Any failure sends "Error printing" and the page
-// stays.
+// <local data folder>/<Uid>/<DisplayString>.html, says in the status line where, has the desktop
+// open it, and goes back to the page it came from. It has no controls of its own. Any failure
+// sends "Error printing: " and its cause (an opener that failed names the file it was given), and
+// the page stays.
 //
 // The report text is built on the UI thread, unlike the other heavy work of the console: the
 // printers read live configuration objects whose getters number objects without an ID and fill
@@ -36,7 +37,8 @@ public:
     /// thread: it reads live objects.
     static QString BuildReport(ConfigurationObjects::IMorv& root);
     /// Where the report of a system goes: `folder`/`name`.html, with every character a file name
-    /// cannot hold (a separator, a drive's colon, a control character) made "_" and a name that is
+    /// cannot hold or a shell or opener may read (a separator, a drive's colon, a control
+    /// character, & ; | $ < > * ? " ' ` ! %) and a leading "." or "-" made "_", and a name that is
     /// empty, "." or ".." made "Report", so that no name from the configuration or the controller
     /// can place the file outside the system's folder, and an unnamed system or one named by its
     /// address and port still prints.

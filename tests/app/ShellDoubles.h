@@ -88,7 +88,16 @@ public:
         return std::make_shared<TestSupport::ScriptedOnlineSystem>(std::move(root), address);
     };
     std::function<RootPtr(const QByteArray&)> Unpack = [](const QByteArray&) -> RootPtr { throw std::runtime_error("not a backup"); };
+    /// The reachability probe: every address answers unless the test says otherwise (nothing is sent).
+    std::function<QCoro::Task<>(QString)> Reach = [](QString) -> QCoro::Task<> { co_return; };
     QList<std::shared_ptr<TestSupport::ScriptedOnlineSystem>> MadeOnline;
+    QStringList Reached;
+
+    QCoro::Task<> ReachAsync(QString address) override
+    {
+        Reached.append(address);
+        co_await Reach(std::move(address));
+    }
 
     std::shared_ptr<Repositories::IMorvContext> MakeOnline(RootPtr root, const QString& address) override
     {

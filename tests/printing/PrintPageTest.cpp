@@ -88,6 +88,7 @@ TEST_F(PrintPageTest, WritesTheReportIntoTheSystemsFolderOpensItAndGoesBack)
     EXPECT_EQ(launcher->Opened, QStringList{QUrl::fromLocalFile(path).toString()});
     EXPECT_EQ(frame.CurrentTag(), QStringLiteral("Schedule.Calendar"));
     EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(statuses.contains(QStringLiteral("Report written to ") + path)) << statuses.join(u'|').toStdString();
 }
 
 TEST_F(PrintPageTest, PrintingTwiceReplacesTheFile)
@@ -116,7 +117,11 @@ TEST_F(PrintPageTest, ANameThatIsNoFileNamePrintsInsideTheSystemsFolder)
     } cases[] = {
         {QStringLiteral("a/b"), "a_b"},
         {QStringLiteral(".."), "Report"},
-        {QStringLiteral("../x"), ".._x"},
+        {QStringLiteral("../x"), "___x"},
+        {QStringLiteral("Main & <hall>"), "Main _ _hall_"},
+        {QStringLiteral("a;b|c$d`e'f\"g*h?i!j%k"), "a_b_c_d_e_f_g_h_i_j_k"},
+        {QStringLiteral(".hidden"), "_hidden"},
+        {QStringLiteral("-rf"), "_rf"},
         {QStringLiteral("a\\b"), "a_b"},
         {QStringLiteral("bell\a"), "bell_"},
         {QStringLiteral("10.0.0.5:8080"), "10.0.0.5_8080"},
@@ -146,16 +151,19 @@ TEST_F(PrintPageTest, AFolderThatCannotBeMadeOrAFailingLauncherFailsWithoutGoing
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     }
     EXPECT_EQ(print(), false);
-    EXPECT_EQ(errors, QStringList{QStringLiteral("Error printing")});
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Error printing: cannot create ") + systemFolder())) << errors[0].toStdString();
     EXPECT_EQ(frame.CurrentTag(), QStringLiteral("Print"));
     EXPECT_TRUE(launcher->Opened.isEmpty());
     ASSERT_TRUE(QFile::remove(systemFolder()));
 
+    // The opener failed: the operator learns where the report is and why it did not open.
     frame.GoBack();
     errors.clear();
     launcher->Answer = false;
     EXPECT_EQ(print(), false);
-    EXPECT_EQ(errors, QStringList{QStringLiteral("Error printing")});
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Error printing: ") + systemFolder()
+                                  + QStringLiteral("/Site.html was written but could not be opened: nothing could be started to open it")});
     EXPECT_EQ(frame.CurrentTag(), QStringLiteral("Print"));
 }
 
@@ -181,7 +189,8 @@ TEST_F(PrintPageTest, AFailingPrinterKeepsTheEarlierReportWhole)
     ASSERT_TRUE(device->MonTest() && device->MonTest()->Owner() == nullptr);
     errors.clear();
     EXPECT_EQ(print(), false);
-    EXPECT_EQ(errors, QStringList{QStringLiteral("Error printing")});
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Error printing: "))) << errors[0].toStdString();
     EXPECT_EQ(frame.CurrentTag(), QStringLiteral("Print"));
     EXPECT_EQ(launcher->Opened.size(), 1);
     QFile after(path);

@@ -6,6 +6,7 @@
 #include "FakeConnectedMorvContext.h"
 
 #include "config/root/Morv.h"
+#include "core/Messages.h"
 #include "services/http/CommunicationError.h"
 
 #include <QUrl>
@@ -29,6 +30,9 @@ public:
     QString Orn;
     /// The first contact and the load fail as an unreachable controller does.
     bool Unreachable = false;
+    /// The load reports that the configuration could not be read and loads nothing, as the online
+    /// context does.
+    bool LoadsNothing = false;
     int VersionRefreshes = 0;
     int Loads = 0;
 
@@ -42,15 +46,26 @@ public:
         co_return;
     }
     QCoro::Task<> LoadBaseDataAsync() override { return contact(); }
-    QCoro::Task<> LoadAllDataAsync() override { return contact(); }
+    QCoro::Task<> LoadAllDataAsync() override
+    {
+        if (LoadsNothing) {
+            ++Loads;
+            GUI::Messages::SendError(QStringLiteral("Error getting configuration: held back"));
+            GUI::Messages::SendError(QStringLiteral("Error loading system"));
+            return noop();
+        }
+        return contact();
+    }
 
 private:
+    static QCoro::Task<> noop() { co_return; }
     QCoro::Task<> contact()
     {
         ++Loads;
         if (Unreachable)
             throw Helpers::CommunicationError(Helpers::CommunicationError::Kind::NoConnection, QUrl(QStringLiteral("http://") + Address),
                                               QStringLiteral("Connection refused"));
+        SetLoaded(true);
         co_return;
     }
 };

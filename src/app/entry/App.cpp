@@ -1,11 +1,13 @@
 #include "app/entry/App.h"
 
 #include "app/entry/AppWindow.h"
+#include "app/entry/ConnectingPanel.h"
 #include "core/helpers/FailureText.h"
 #include "app/entry/UriTarget.h"
 #include "app/startpage/MainWindow.h"
 #include "config/controllers/ILocalMorvController.h"
 #include "config/root/Morv.h"
+#include "config/root/SoundcardAdmission.h"
 #include "core/AsyncExtensions.h"
 #include "core/DispatcherQueue.h"
 #include "core/Messages.h"
@@ -20,6 +22,7 @@
 #include "ui/control/takes/TakesBackup.h"
 
 #include <QFile>
+#include <QVBoxLayout>
 
 #include <cstdio>
 #include <exception>
@@ -181,13 +184,7 @@ QCoro::Task<> App::launchStoredSystemAsync(QUuid id)
 
 void App::LaunchConnectedContext(const QString& address)
 {
-    try {
-        auto root = std::make_shared<ConfigurationObjects::Morv>();
-        LaunchWithContext(m_services.Contexts->MakeOnline(std::move(root), address));
-    } catch (...) {
-        Logging::Logger::Exception(std::current_exception());
-        exitInstance(1);
-    }
+    enqueue([this, address] { return launchConnectedAsync(address); });
 }
 
 void App::LaunchWithContext(ContextPtr context)
@@ -201,16 +198,64 @@ QCoro::Task<> App::launchWithContextAsync(ContextPtr context)
     // the first is still loading.
     if (m_systemWindow || m_launching)
         co_return;
+    m_launching = true;
+    const quint64 attempt = ++m_attempt;
+    co_await openAsync(std::move(context), attempt, QString());
+}
+
+QCoro::Task<> App::launchConnectedAsync(QString address)
+{
+    if (m_systemWindow || m_launching)
+        co_return;
+    const QPointer<App> self(this);
+    m_launching = true;
+    const quint64 attempt = ++m_attempt;
+    showConnecting(address, attempt);
+    ContextPtr context;
+    try {
+        // Whether anything answers there, in a second, before a load waits for it.
+        co_await m_services.Contexts->ReachAsync(address);
+        if (!self || attempt != m_attempt)
+            co_return;
+        context = m_services.Contexts->MakeOnline(std::make_shared<ConfigurationObjects::Morv>(), address);
+    } catch (...) {
+        if (!self || attempt != m_attempt)
+            co_return;
+        m_launching = false;
+        const std::exception_ptr failure = std::current_exception();
+        Logging::Logger::Warning(failure, "Could not connect to device at {IpAddress}", address);
+        hideConnecting();
+        LaunchNormally();
+        GUI::Messages::SendError(QStringLiteral("Could not connect to the controller at ") + address + QStringLiteral(": ")
+                                 + Helpers::FailureText::Of(failure));
+        trace("failed", address);
+        co_return;
+    }
+    co_await openAsync(std::move(context), attempt, address);
+}
+
+QCoro::Task<> App::openAsync(ContextPtr context, quint64 attempt, QString address)
+{
     const QPointer<App> self(this);
     auto repo = repository("Could not find repository");
-    m_launching = true;
     m_primaryContext = context;
+    // The first error the load reports is the cause a failed online load is named by.
+    QString firstError;
+    QObject errorWatch;
+    GUI::Messages::RegisterErrorHandler(&errorWatch, [&firstError](const QString& text) {
+        if (firstError.isEmpty())
+            firstError = text;
+    });
     try {
         co_await context->LoadAllDataAsync();
-        if (!self)
+        if (!self || attempt != m_attempt)
             co_return;
+        // A controller whose configuration did not load is no system to open or to keep: nothing
+        // of it is added to the known systems.
+        if (context->Connected() && !context->Loaded())
+            throw std::runtime_error(firstError.isEmpty() ? std::string("its configuration could not be loaded") : firstError.toStdString());
         co_await repo->AddMorvAsync(context);
-        if (!self)
+        if (!self || attempt != m_attempt)
             co_return;
         std::unique_ptr<Repositories::IMorvMainWindow> window = m_services.Windows->CreateWindow(*context);
         auto* widget = dynamic_cast<QWidget*>(window.get());
@@ -226,17 +271,71 @@ QCoro::Task<> App::launchWithContextAsync(ContextPtr context)
         m_window->Activate();
         m_launching = false;
         emit SystemWindowShown();
+        // What the load kept although the system's sound card cannot serve it, told once, in the
+        // window of the system it concerns.
+        if (const auto root = context->ConfigSystem())
+            for (const QString& refusal : ConfigurationObjects::SoundcardAdmission::ReportOf(*root, m_window->windowTitle()))
+                GUI::Messages::SendError(refusal);
     } catch (...) {
-        if (!self)
+        if (!self || attempt != m_attempt)
             co_return;
         m_launching = false;
+        const std::exception_ptr failure = std::current_exception();
         const auto local = context->ConfigSystem() ? context->ConfigSystem()->LocalSystem() : nullptr;
         const std::optional<QString> ip = local ? local->IP() : std::nullopt;
-        Logging::Logger::Warning(std::current_exception(), "Could not connect to device at {IpAddress}", ip.value_or(QString()));
+        Logging::Logger::Warning(failure, "Could not connect to device at {IpAddress}", address.isEmpty() ? ip.value_or(QString()) : address);
+        hideConnecting();
         LaunchNormally();
         // The start page says why no system window opened.
-        GUI::Messages::SendError(Helpers::FailureText::Of(std::current_exception()));
+        if (!address.isEmpty()) {
+            GUI::Messages::SendError(QStringLiteral("Could not open the controller at ") + address + QStringLiteral(": ")
+                                     + Helpers::FailureText::Of(failure));
+            trace("failed", address);
+        } else {
+            GUI::Messages::SendError(Helpers::FailureText::Of(failure));
+        }
     }
+}
+
+void App::showConnecting(const QString& address, quint64 attempt)
+{
+    ConnectingPanel* panel = nullptr;
+    if (Views::MainWindow* page = StartPage()) {
+        panel = &page->ShowConnecting(address);
+    } else {
+        // A window of this instance's own until the system's window replaces it.
+        auto* holder = new QWidget;
+        holder->setObjectName(QStringLiteral("ConnectingPage"));
+        panel = new ConnectingPanel(address, holder);
+        panel->setMinimumWidth(qMax(480, panel->sizeHint().width()));
+        auto* layout = new QVBoxLayout(holder);
+        layout->addStretch(1);
+        layout->addWidget(panel, 0, Qt::AlignHCenter);
+        layout->addStretch(2);
+        m_window->SetContent(holder);
+        m_window->setWindowTitle(address);
+        m_window->SetCloseCheck({});
+        m_window->Activate();
+        panel->setFocus();
+    }
+    connect(panel, &ConnectingPanel::Cancelled, this, [this, attempt] { cancelConnecting(attempt); });
+}
+
+void App::hideConnecting()
+{
+    if (Views::MainWindow* page = StartPage())
+        page->HideConnecting();
+}
+
+void App::cancelConnecting(quint64 attempt)
+{
+    if (attempt != m_attempt || !m_launching)
+        return;
+    // What is still under way ends unseen: its attempt is passed.
+    ++m_attempt;
+    m_launching = false;
+    hideConnecting();
+    LaunchNormally();
 }
 
 void App::OnFileActivated(const QStringList& files)

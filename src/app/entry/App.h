@@ -8,8 +8,12 @@
 //   launch, file            -> the start page; a file is imported as an offline system first and
 //                              then opened in its own instance ("wqr:" + its GUID)
 //   "wqr:" + a GUID         -> the stored system, offline, in a system window
-//   "wqr:" + an address     -> the controller, online, in a system window (the start page when it
-//                              cannot be loaded)
+//   "wqr:" + an address     -> the controller, online, in a system window. Meanwhile the window
+//                              says that it is connecting (on the start page when it shows it), with
+//                              a Cancel; the controller must first answer the reachability probe.
+//                              When it does not, or its configuration cannot be loaded, one message
+//                              names the address and the cause, the start page stays (or is shown)
+//                              and no system is added to the known ones.
 //   "wqr:" + other text     -> the start page, which says that the text names nothing
 //
 // Closing a system window first awaits the context's check for unsaved changes; a check or a save
@@ -49,7 +53,8 @@ public:
     /// The title of a system window whose system has no name.
     static constexpr const char* UntitledSystem = "Morv Controller";
     /// With this environment variable set, every activation handled is printed to the standard
-    /// output as "activation <launch|uri|file> <text or files>".
+    /// output as "activation <launch|uri|file> <text or files>", and a controller that could not
+    /// be opened as "activation failed <address>".
     static constexpr const char* TraceVariable = "MORV_TRACE_ACTIVATIONS";
 
     /// Publishes the UI thread's queue on Morv::DispatcherQueue; the window starts hidden and empty.
@@ -97,6 +102,13 @@ private:
     void enqueue(std::function<QCoro::Task<>()> work);
     QCoro::Task<> launchStoredSystemAsync(QUuid id);
     QCoro::Task<> launchWithContextAsync(ContextPtr context);
+    QCoro::Task<> launchConnectedAsync(QString address);
+    /// Loads `context` and shows its window, unless `attempt` has been given up meanwhile; for an
+    /// online context opened by its address, failures name `address`.
+    QCoro::Task<> openAsync(ContextPtr context, quint64 attempt, QString address);
+    void showConnecting(const QString& address, quint64 attempt);
+    void hideConnecting();
+    void cancelConnecting(quint64 attempt);
     QCoro::Task<> importFileAsync(QString path);
     QCoro::Task<bool> closeCheckAsync();
     QCoro::Task<bool> askCloseWithoutSavingAsync();
@@ -111,6 +123,8 @@ private:
     QPointer<QWidget> m_systemWindow;
     Repositories::IMorvMainWindow* m_systemWindowInterface = nullptr;
     bool m_launching = false;
+    /// Counts the launches; one given up (Cancel) is passed, so that its end changes nothing.
+    quint64 m_attempt = 0;
     bool m_quitting = false;
 };
 

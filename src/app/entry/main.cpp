@@ -5,6 +5,7 @@
 #include "app/entry/Activation.h"
 #include "app/entry/App.h"
 #include "app/entry/AppWindow.h"
+#include "app/entry/ConnectingPanel.h"
 #include "app/entry/ControllerUidFetch.h"
 #include "app/entry/InstanceKey.h"
 #include "app/entry/PackageVersion.h"
@@ -12,6 +13,7 @@
 #include "app/entry/ShellServices.h"
 #include "app/entry/ShellSignInPrompt.h"
 #include "app/entry/StartupTrace.h"
+#include "app/entry/UriTarget.h"
 #include "app/startpage/MainViewModel.h"
 #include "app/startpage/MainWindow.h"
 #include "app/testhook/TestHook.h"
@@ -93,8 +95,28 @@ int main(int argc, char** argv)
 
     const Shell::Activation activation = Shell::Activation::Parse(QApplication::arguments().mid(1), QDir::currentPath());
     auto fetch = std::make_shared<Shell::ControllerUidFetch>();
+    // An address is looked up on the controller: the operator sees at once what the console waits
+    // for, and may give up.
+    bool cancelled = false;
+    std::unique_ptr<Shell::ConnectingPanel> connecting;
+    if (activation.ActivationKind == Shell::Activation::Kind::Uri) {
+        const Shell::UriTarget target = Shell::UriTarget::Of(activation.UriText);
+        if (target.TargetKind() == Shell::UriTarget::Kind::ControllerAddress) {
+            connecting = std::make_unique<Shell::ConnectingPanel>(target.AddressText());
+            connecting->setWindowTitle(QStringLiteral("Morv Console"));
+            connecting->resize(480, connecting->sizeHint().height());
+            QObject::connect(connecting.get(), &Shell::ConnectingPanel::Cancelled, connecting.get(), [&cancelled, fetch] {
+                cancelled = true;
+                fetch->Abort();
+            });
+            connecting->show();
+        }
+    }
     const QString key = QCoro::waitFor(
         Shell::InstanceKey::SelectAsync(activation, [fetch](QString address) { return fetch->FetchAsync(std::move(address)); }));
+    connecting.reset();
+    if (cancelled)
+        return 0;
 
     Platform::InstanceRegistry registry(key, QDir(Repositories::LocalDataFolder::Path()).filePath(QStringLiteral("instances")));
     switch (registry.RegisterOrRedirect(activation.ToArguments())) {
@@ -124,6 +146,10 @@ int main(int argc, char** argv)
 
     Shell::ShellServices services;
     services.Contexts = std::make_shared<Shell::ContextFactory>(contextShell);
+    // The configuration read to learn the key is the one this instance's load reads.
+    if (const auto& answer = fetch->Answer(); answer && key != QLatin1String(Shell::InstanceKey::Primary))
+        services.Contexts->KeepConfigurationAnswer(answer->Address, answer->Record);
+    fetch.reset();
     services.Launcher = std::make_shared<Platform::Launcher>();
     services.Downloader = std::make_shared<Platform::Downloader>();
     services.Pickers = pickers;

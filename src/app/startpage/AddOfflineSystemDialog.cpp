@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace Views {
 
@@ -61,7 +63,21 @@ AddOfflineSystemDialog::AddOfflineSystemDialog(std::shared_ptr<Repositories::IMo
             [this, model] { model->SetCurrentlySelectedSoundcardType(choiceOf(*m_cmbSoundcardTypes)); });
     connect(m_chkM347, &QCheckBox::toggled, model, &ViewModels::AddOfflineSystemViewModel::SetIsM347);
     connect(m_edtDescription, &QLineEdit::textChanged, model, &ViewModels::AddOfflineSystemViewModel::SetName);
+    connect(m_edtDescription, &QLineEdit::textEdited, this, [this] { m_nameIsDefault = false; });
     connect(model, &ViewModels::AddOfflineSystemViewModel::PropertyChanged, this, &AddOfflineSystemDialog::showModel);
+    m_edtDescription->installEventFilter(this);
+    SetInitialFocus(m_cmbSystemType);
+}
+
+bool AddOfflineSystemDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // After the click that gave the focus has placed the cursor.
+    if (watched == m_edtDescription && event->type() == QEvent::FocusIn && m_nameIsDefault)
+        QTimer::singleShot(0, m_edtDescription, [this] {
+            if (m_nameIsDefault)
+                m_edtDescription->selectAll();
+        });
+    return AddSystemDialog::eventFilter(watched, event);
 }
 
 AddOfflineSystemDialog::~AddOfflineSystemDialog() = default;
@@ -74,8 +90,11 @@ ViewModels::AddOfflineSystemViewModel& AddOfflineSystemDialog::ViewModel() const
 void AddOfflineSystemDialog::showModel(const QString& name)
 {
     const ViewModels::AddOfflineSystemViewModel& model = ViewModel();
-    if (name == QLatin1String("Name") && m_edtDescription->text() != model.Name())
+    if (name == QLatin1String("Name") && m_edtDescription->text() != model.Name()) {
         m_edtDescription->setText(model.Name());
+        m_nameIsDefault = true;
+        m_edtDescription->selectAll();
+    }
     else if (name == QLatin1String("CurrentlySelectedSystemType"))
         showChoice(*m_cmbSystemType, model.CurrentlySelectedSystemType());
     else if (name == QLatin1String("CurrentlySelectedSoundcardType"))

@@ -20,6 +20,7 @@ AddOnlineSystemDialog::AddOnlineSystemDialog(std::shared_ptr<Repositories::IMorv
     auto* form = new QFormLayout(ContentArea());
     form->setContentsMargins(0, 0, 0, 0);
     form->addRow(QStringLiteral("IP address"), m_edtIp);
+    SetInitialFocus(m_edtIp);
 
     ViewModels::AddOnlineSystemViewModel* model = &ViewModel();
     connect(m_edtIp, &QLineEdit::textChanged, model, &ViewModels::AddOnlineSystemViewModel::SetNewSystemIp);

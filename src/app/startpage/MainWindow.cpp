@@ -1,5 +1,6 @@
 #include "app/startpage/MainWindow.h"
 
+#include "app/entry/ConnectingPanel.h"
 #include "app/entry/StateText.h"
 #include "app/startpage/MainViewModel.h"
 #include "core/Messages.h"
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -129,10 +131,10 @@ MainWindow::MainWindow(Shell::ShellServices services, QWidget* parent)
     footer->addStretch(1);
     footer->addWidget(m_progressRing);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_errorBar);
-    layout->addWidget(m_body, 1);
-    layout->addLayout(footer);
+    m_layout = new QVBoxLayout(this);
+    m_layout->addWidget(m_errorBar);
+    m_layout->addWidget(m_body, 1);
+    m_layout->addLayout(footer);
 
     // This page shows the error texts of its process: no system window is there to show them.
     GUI::Messages::RegisterErrorHandler(this, [this](const QString& text) { m_errorBar->ShowError(text); });
@@ -140,6 +142,27 @@ MainWindow::MainWindow(Shell::ShellServices services, QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+Shell::ConnectingPanel& MainWindow::ShowConnecting(const QString& address)
+{
+    HideConnecting();
+    m_connecting = new Shell::ConnectingPanel(address, this);
+    // Below the error bar, above the lists.
+    m_layout->insertWidget(1, m_connecting);
+    m_connecting->show();
+    m_connecting->setFocus();
+    return *m_connecting;
+}
+
+void MainWindow::HideConnecting()
+{
+    if (!m_connecting)
+        return;
+    m_layout->removeWidget(m_connecting);
+    m_connecting->hide();
+    m_connecting->deleteLater();
+    m_connecting = nullptr;
+}
 
 void MainWindow::buildGrids()
 {
@@ -171,8 +194,11 @@ void MainWindow::bindViewModel()
         if (!m_selecting)
             m_viewModel->SetCurrentlySelectedOfflineSystem(elementOf(m_viewModel->OfflineSystems(), m_grdOfflineSystems->SelectedItem()));
     });
-    for (QivDataGrid* grid : {m_grdOnlineSystems, m_grdOfflineSystems})
+    for (QivDataGrid* grid : {m_grdOnlineSystems, m_grdOfflineSystems}) {
         connect(grid, &QAbstractItemView::doubleClicked, this, [this] { m_viewModel->ViewSystemCommand().Execute(); });
+        // Enter opens the selected system, as a double click does.
+        grid->installEventFilter(this);
+    }
 
     connect(&model, &ViewModels::MainViewModel::PropertyChanged, this, [this](const QString& name) {
         ViewModels::MainViewModel& vm = *m_viewModel;
@@ -195,6 +221,18 @@ void MainWindow::bindViewModel()
     GUI::DataForm::BindCommand(*m_btnLoad, model.LoadSystemCommand());
     m_versionLabel->setText(model.VersionString());
     showBusy();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == m_grdOnlineSystems || watched == m_grdOfflineSystems)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_viewModel->ViewSystemCommand().CanExecute()) {
+            m_viewModel->ViewSystemCommand().Execute();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::showBusy()

@@ -1,6 +1,6 @@
 #pragma once
 // The start page: the known systems in two grids (online: GrdOnlineSystems, offline:
-// GrdOfflineSystems; a double click opens the system), the buttons that add a system
+// GrdOfflineSystems; a double click or Enter opens the selected system), the buttons that add a system
 // (BtnAddOnlineDevice, BtnAddOfflineDevice), delete an offline one (BtnRemoveOfflineDevice) and
 // load a file (BtnLoad), the console's version (VersionLabel), the busy indicator (ProgressRing)
 // and an error bar of its own for the message facade's error texts. Everything but the error bar
@@ -9,9 +9,11 @@
 // UI thread only.
 
 #include "app/Forward.h"
+#include "app/entry/ConnectingPanel.h"
 #include "app/entry/ShellServices.h"
 #include "ui/Forward.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -19,6 +21,7 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 
 namespace Views {
 
@@ -32,6 +35,12 @@ public:
 
     ViewModels::MainViewModel& ViewModel() const { return *m_viewModel; }
     GUI::ErrorBar& ErrorBar() const { return *m_errorBar; }
+    /// Shows above the lists that the console is connecting to `address` (replacing a panel shown
+    /// before); the lists stay usable.
+    Shell::ConnectingPanel& ShowConnecting(const QString& address);
+    void HideConnecting();
+    /// The panel while one is shown.
+    Shell::ConnectingPanel* Connecting() const { return m_connecting; }
 
 signals:
     /// The page's first frame has been painted.
@@ -39,6 +48,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildGrids();
@@ -56,6 +66,8 @@ private:
     QPushButton* m_btnLoad;
     QLabel* m_versionLabel;
     QProgressBar* m_progressRing;
+    QVBoxLayout* m_layout = nullptr;
+    QPointer<Shell::ConnectingPanel> m_connecting;
     bool m_painted = false;
     bool m_selecting = false;
 };

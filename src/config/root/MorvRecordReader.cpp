@@ -310,11 +310,9 @@ void MorvRecordReader::readDevices(const Model::Morv& r)
             device->ParseModel(m);
         }
         m_root.AddDevice(device);
-        if (!SoundcardAdmission::Admits(card, device->Type())) {
-            const QString text = SoundcardAdmission::RefusalText(device->DisplayString());
-            GUI::Messages::SendError(text);
-            device->SetAdmissionFailure(text);
-        }
+        // Told when the system is opened, not whenever it is read.
+        if (!SoundcardAdmission::Admits(card, device->Type()))
+            device->SetAdmissionFailure(SoundcardAdmission::RefusalText(device->DisplayString()));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "config/root/SoundcardAdmission.h"
 
 #include "config/devices/Device.h"
+#include "core/IMorv.h"
 
 namespace ConfigurationObjects {
 
@@ -25,6 +26,17 @@ bool SoundcardAdmission::Admits(Types::SoundcardTypes card, std::optional<Types:
 QString SoundcardAdmission::RefusalText(const QString& deviceDisplayString)
 {
     return QStringLiteral("Device <%1> is not a valid device type.").arg(deviceDisplayString);
+}
+
+QStringList SoundcardAdmission::ReportOf(IMorv& root, const QString& systemName)
+{
+    QStringList report;
+    for (const auto& listed : root.DeviceList()) {
+        const auto* device = dynamic_cast<const Devices::Device*>(listed.get());
+        if (device && device->AdmissionFailure())
+            report.append(systemName + QStringLiteral(": ") + *device->AdmissionFailure());
+    }
+    return report;
 }
 
 } // namespace ConfigurationObjects

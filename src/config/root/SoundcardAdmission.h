@@ -3,17 +3,22 @@
 // a Dante card the Dante types, both the IP-only ones; without a card every type is served.
 //
 // A device whose type the card does not serve is still loaded: dropping it would leave its actions
-// behind as orphans and the next save would delete it on the controller. It is reported once and
-// carries the text as its admission failure, so its validation stops the next save instead.
+// behind as orphans and the next save would delete it on the controller. It carries the text as
+// its admission failure, so its validation stops the next save instead. Reading the record says
+// nothing (every known system is read at every start): the operator is told, naming the system,
+// once the system is opened (ReportOf).
 
 #include "core/types/DeviceEnumerations.h"
 #include "core/types/SystemEnumerations.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 namespace ConfigurationObjects {
+
+class IMorv;
 
 class SoundcardAdmission {
 public:
@@ -23,6 +28,8 @@ public:
     static bool Admits(Types::SoundcardTypes card, std::optional<Types::DeviceTypes> type);
     /// "Device <name> is not a valid device type."
     static QString RefusalText(const QString& deviceDisplayString);
+    /// The admission failures of `root`'s devices, each as "<system>: " + its text, in list order.
+    static QStringList ReportOf(IMorv& root, const QString& systemName);
 };
 
 } // namespace ConfigurationObjects

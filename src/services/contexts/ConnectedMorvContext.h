@@ -266,6 +266,10 @@ public:
     bool MayPostConfiguration() const { return m_mayPostConfiguration; }
     /// The controller holds no configuration of its own, as the last load found.
     bool ControllerHasNoConfiguration() const { return m_controllerHasNoConfiguration; }
+    /// The configuration record the controller answered with just before this context was made
+    /// (the shell read it to learn the system's identifier; null when the controller holds none):
+    /// the next read of the configuration takes it instead of asking for it again.
+    void TakeConfigurationAnswer(std::shared_ptr<Model::Morv> record) { m_configurationAnswer = std::move(record); }
     /// The documents the last load left running: wait for them, or end them.
     SecondaryLoad& SecondaryRequests() { return *m_secondary; }
     /// "http://" + IpAddress + "/data/", as text.
@@ -423,6 +427,7 @@ private:
     bool m_mayPostConfiguration = false;
     bool m_controllerHasNoConfiguration = false;
     bool m_loadFailed = false;
+    std::optional<std::shared_ptr<Model::Morv>> m_configurationAnswer;
     std::unique_ptr<SecondaryLoad> m_secondary = std::make_unique<SecondaryLoad>();
 
     // ==== File transfers, template backgrounds and the online save ====

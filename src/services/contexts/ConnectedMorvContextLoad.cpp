@@ -443,6 +443,11 @@ QCoro::Task<ConnectedMorvContext::ConfigurationRead> ConnectedMorvContext::readC
 {
     const QPointer<ConnectedMorvContext> self(this);
     ConfigurationRead read;
+    if (m_configurationAnswer) {
+        read.Record = std::move(*m_configurationAnswer);
+        m_configurationAnswer.reset();
+        co_return read;
+    }
     std::function<QCoro::Task<Helpers::HttpResponse>()> get = [http = m_http.get(), url = m_address.DataService()] {
         return Helpers::detail::getAsync(*http, url);
     };

@@ -219,8 +219,12 @@ MorvMainWindow::MorvMainWindow(Repositories::IMorvContext& context, MorvWindowSe
 
     // 11. OnWindowLoaded runs at the first show (showEvent).
 
-    // 12. The first page; an offline system is sent on to the controllers page by the page itself.
-    NavigateToView(QString::fromLatin1(context.SkerritedSystem() ? MorvPages::SkerritedSystem : MorvPages::AnnouncementActivity));
+    // 12. The first page. The announcement page needs the controller: an offline system opens on
+    // the controllers page instead.
+    const char* first = context.SkerritedSystem() ? MorvPages::SkerritedSystem
+                        : online                  ? MorvPages::AnnouncementActivity
+                                                  : MorvPages::Controllers;
+    NavigateToView(QString::fromLatin1(first));
 }
 
 MorvMainWindow::~MorvMainWindow()

@@ -295,6 +295,12 @@ QCoro::Task<bool> SaveRoad::PerformSaveAsync()
         const auto response = co_await std::move(saving);
         if (!response.Success)
             GUI::Messages::SendError(QStringLiteral("Error saving: ") + text(response.Message));
+        // The online context reports its own end once its background work is done; the offline
+        // save has written the folder when it answers.
+        else if (self && m_context && !m_context->Connected()) {
+            GUI::Messages::SendStatus(QStringLiteral("Saved Configuration"));
+            GUI::Messages::SendStatus(QStringLiteral("Done."));
+        }
         co_return response.Success;
     } catch (const std::exception& failure) {
         Logging::Logger::Error(std::current_exception(), "The save failed");

@@ -153,8 +153,14 @@ void MorvPages::RegisterAll(Controls::Page::PageNavigator& frame)
     for (const Row& row : PageRows) {
         const QString tag = QString::fromLatin1(row.Tag);
         frame.Register(tag, *row.Type, [&row, tag]() -> Controls::Page::QivPageBase* {
-            if (row.Make)
-                return row.Make();
+            if (row.Make) {
+                Controls::Page::QivPageBase* page = row.Make();
+                // A page that names itself only once it has its context is named from the start
+                // (an offline page that needs the controller says so by its name).
+                if (page->Title().isEmpty() && row.Title)
+                    page->SetTitle(row.Title());
+                return page;
+            }
             return new PlaceholderPage(tag, row.Title(), row.RequiresConnection);
         });
     }

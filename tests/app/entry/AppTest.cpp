@@ -3,19 +3,27 @@
 
 #include "app/entry/App.h"
 #include "app/entry/AppWindow.h"
+#include "app/entry/ConnectingPanel.h"
 #include "app/PlaceholderSystemWindow.h"
 #include "app/startpage/MainViewModel.h"
 #include "app/startpage/MainWindow.h"
+#include "config/devices/Device.h"
 #include "config/root/Morv.h"
 #include "core/DispatcherQueue.h"
 #include "ui/framework/ErrorBar.h"
 
 #include "app/ShellDoubles.h"
+#include "support/FakeController.h"
+#include "support/FakeSettings.h"
+#include "support/Screenshots.h"
 #include "support/TaskWait.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +118,29 @@ TEST_F(AppTest, AStoredSystemOpensInItsWindowAndStaysForTheInstancesLife)
     EXPECT_EQ(repository->Added.size(), 1);
 }
 
+TEST_F(AppTest, DevicesTheSoundCardCannotServeAreToldOnceWhenTheSystemOpensNamingIt)
+{
+    auto system = ShellTest::offlineSystem(QStringLiteral("North Wing"));
+    auto root = system->ConfigSystem();
+    root->SetSoundcardType(Types::SoundcardTypes::DanteSoundcard8Channel);
+    auto card = std::make_shared<ConfigurationObjects::Devices::Device>(root.get(), Types::DeviceTypes::PCI_1);
+    root->AddDevice(card);
+    TestSupport::awaitTask(system->PerformSaveAsync());
+    // Read again, as the start page reads every known system: nothing is said yet.
+    auto listed = ShellTest::offlineSystem(QStringLiteral("North Wing"), system->Uid());
+    TestSupport::awaitTask(listed->LoadBaseDataAsync());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+
+    repository->Stored.insert(system->Uid(), listed);
+    app->Activate({Shell::Activation::Kind::Uri, system->Uid().toString(), {}});
+    ASSERT_TRUE(waitUntil([&] { return showsSystem(); }));
+    QCoreApplication::processEvents();
+    const QStringList told = errors.filter(QStringLiteral("is not a valid device type."));
+    ASSERT_EQ(told.size(), 1) << errors.join(u'|').toStdString();
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("North Wing: Device <"))) << told[0].toStdString();
+}
+
 TEST_F(AppTest, ASystemWithoutANameIsTitledAsAController)
 {
     openStored(ShellTest::onlineSystem(QString(), QStringLiteral("10.0.0.9")));
@@ -124,19 +155,145 @@ TEST_F(AppTest, AGuidWithoutAStoredSystemEndsTheInstanceWithoutAWindow)
     EXPECT_FALSE(app->Window().isVisible());
 }
 
-TEST_F(AppTest, AControllerThatCannotBeLoadedShowsTheStartPage)
+TEST_F(AppTest, AControllerThatCannotBeLoadedShowsTheStartPageSaysWhyAndAddsNothing)
 {
-    contexts->Online = [](auto root, const QString& address) {
-        auto made = std::make_shared<TestSupport::ScriptedOnlineSystem>(std::move(root), address);
-        made->Unreachable = true;
-        return made;
+    // The load throws (the controller went away after the probe), or reports and loads nothing.
+    for (const bool throws : {true, false}) {
+        SCOPED_TRACE(throws ? "throws" : "loads nothing");
+        contexts->MadeOnline.clear();
+        contexts->Online = [throws](auto root, const QString& address) {
+            auto made = std::make_shared<TestSupport::ScriptedOnlineSystem>(std::move(root), address);
+            made->Unreachable = throws;
+            made->LoadsNothing = !throws;
+            return made;
+        };
+        app = std::make_unique<App>(services());
+        errors.clear();
+        app->Activate({Shell::Activation::Kind::Uri, QStringLiteral("10.0.0.5"), {}});
+        ASSERT_TRUE(waitUntil([&] { return app->StartPage() != nullptr && !app->Window().Content()->isHidden() && !errorBarText().isEmpty()
+                                           && errorBarText().contains(QStringLiteral("Could not")); }));
+        ASSERT_EQ(contexts->MadeOnline.size(), 1);
+        EXPECT_EQ(contexts->MadeOnline[0]->Address, QStringLiteral("10.0.0.5")) << "the text as given";
+        EXPECT_EQ(app->PrimaryContext(), contexts->MadeOnline[0]);
+        EXPECT_EQ(errors.last(), throws ? QStringLiteral("Could not open the controller at 10.0.0.5: No connection to http://10.0.0.5: Connection refused")
+                                        : QStringLiteral("Could not open the controller at 10.0.0.5: Error getting configuration: held back"));
+        EXPECT_EQ(app->StartPage()->Connecting(), nullptr);
+        EXPECT_TRUE(repository->Added.isEmpty()) << "a system that did not load is not a known system";
+        EXPECT_TRUE(repository->OnlineSystemList().isEmpty());
+        EXPECT_TRUE(exits.isEmpty());
+    }
+}
+
+/// The real reachability probe over loopback; every other online step scripted.
+class ConnectingTest : public AppTest {
+protected:
+    TestSupport::FakeSettings settings{400};
+    TestSupport::FakeController controller;
+    Shell::ContextFactory real;
+    bool probed = false;
+
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        controller.start();
+        contexts->Reach = [this](QString address) -> QCoro::Task<> {
+            try {
+                co_await real.ReachAsync(std::move(address));
+            } catch (...) {
+                probed = true;
+                throw;
+            }
+            probed = true;
+        };
+        app->Activate({});
+        ASSERT_NE(app->StartPage(), nullptr);
+    }
+    QString heldAddress()
+    {
+        controller.failCall(QStringLiteral("/data/versions"), TestSupport::FakeController::Failure::Held(false));
+        return QStringLiteral("127.0.0.1:%1").arg(controller.port());
+    }
+    bool versionsAsked()
+    {
+        for (const auto& request : controller.requests())
+            if (request.Path == QLatin1String("/data/versions"))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(ConnectingTest, TheStartPageSaysAtOnceThatItConnectsAndAFailureNamesAddressAndCause)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString nobody = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
+    closed.close();
+    const QString held = heldAddress();
+    struct Row {
+        QString Address;
+        QString Cause;
     };
-    app->Activate({Shell::Activation::Kind::Uri, QStringLiteral("10.0.0.5"), {}});
-    ASSERT_TRUE(waitUntil([&] { return app->StartPage() != nullptr; }));
-    ASSERT_EQ(contexts->MadeOnline.size(), 1);
-    EXPECT_EQ(contexts->MadeOnline[0]->Address, QStringLiteral("10.0.0.5")) << "the text as given";
-    EXPECT_EQ(app->PrimaryContext(), contexts->MadeOnline[0]);
-    EXPECT_TRUE(exits.isEmpty());
+    for (const Row& row : {Row{nobody, QStringLiteral(": No connection to http://") + nobody + QStringLiteral("/data/versions: ")},
+                           Row{held, QStringLiteral(": No answer in time from http://") + held + QStringLiteral("/data/versions: no answer within 1000 ms")}}) {
+        SCOPED_TRACE(row.Address.toStdString());
+        Views::MainWindow* page = app->StartPage();
+        probed = false;
+        page->ErrorBar().Close();
+        app->Activate({Shell::Activation::Kind::Uri, row.Address, {}});
+        ASSERT_TRUE(waitUntil([&] { return page->Connecting() != nullptr; }));
+        EXPECT_EQ(page->Connecting()->Text(), QStringLiteral("Connecting to the controller at ") + row.Address + QStringLiteral("\u2026"));
+        EXPECT_TRUE(page->Connecting()->isVisible());
+        ASSERT_TRUE(waitUntil([&] { return probed; }));
+        ASSERT_TRUE(waitUntil([&] { return !errorBarText().isEmpty(); }));
+        EXPECT_TRUE(errorBarText().startsWith(QStringLiteral("Could not connect to the controller at ") + row.Address + row.Cause))
+            << errorBarText().toStdString();
+        EXPECT_EQ(errors.size(), 1) << "one message";
+        errors.clear();
+        EXPECT_EQ(app->StartPage(), page) << "the start page as it was";
+        EXPECT_EQ(page->Connecting(), nullptr);
+        EXPECT_TRUE(contexts->MadeOnline.isEmpty()) << "nothing is loaded from an address that does not answer";
+        EXPECT_TRUE(repository->Added.isEmpty());
+    }
+}
+
+TEST_F(ConnectingTest, CancelGivesUpAndTheAnswerThatComesLaterChangesNothing)
+{
+    const QString held = heldAddress();
+    Views::MainWindow* page = app->StartPage();
+    app->Activate({Shell::Activation::Kind::Uri, held, {}});
+    ASSERT_TRUE(waitUntil([&] { return page->Connecting() != nullptr && versionsAsked(); }));
+    page->Connecting()->CancelButton().click();
+    EXPECT_EQ(page->Connecting(), nullptr);
+    EXPECT_EQ(app->StartPage(), page);
+    ASSERT_TRUE(waitUntil([&] { return probed; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+    EXPECT_TRUE(contexts->MadeOnline.isEmpty());
+
+    // Another address can be opened afterwards.
+    controller.clearFailures();
+    app->Activate({Shell::Activation::Kind::Uri, held, {}});
+    ASSERT_TRUE(waitUntil([&] { return showsSystem(); }));
+    EXPECT_EQ(repository->Added.size(), 1);
+}
+
+TEST_F(ConnectingTest, AnInstanceWithoutAStartPageShowsTheConnectingPanelAsItsWindow)
+{
+    app = std::make_unique<App>(services());
+    const QString held = heldAddress();
+    app->Activate({Shell::Activation::Kind::Uri, held, {}});
+    ASSERT_TRUE(waitUntil([&] { return app->Window().isVisible() && versionsAsked(); }));
+    auto* panel = app->Window().findChild<Shell::ConnectingPanel*>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    auto* text = panel->findChild<QLabel*>(QStringLiteral("TxtConnecting"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_GE(text->width(), text->sizeHint().width()) << "the text is not cut";
+    EXPECT_TRUE(app->Window().rect().contains(panel->geometry()));
+    TestSupport::saveScreenshot(app->Window(), QStringLiteral("connecting-window"));
+    ASSERT_TRUE(waitUntil([&] { return probed && app->StartPage() != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return !errorBarText().isEmpty(); }));
+    EXPECT_TRUE(errorBarText().startsWith(QStringLiteral("Could not connect to the controller at ") + held));
 }
 
 TEST_F(AppTest, AControllerThatAnswersOpensOnline)

@@ -4,6 +4,7 @@
 #include "app/entry/ControllerUidFetch.h"
 #include "app/entry/InstanceKey.h"
 #include "app/entry/UriTarget.h"
+#include "model/records/Morv.h"
 
 #include "support/FakeController.h"
 #include "support/FakeSettings.h"
@@ -131,10 +132,33 @@ TEST_F(ControllerIdentifier, ComesFromTheWholeRecordAskedForAsJson)
     controller.setConfiguration(R"({"UId":"3F2504E0-4F89-11D3-9A0C-0305E82C3301","SoundcardType":0})");
     EXPECT_EQ(keyOf(address()), UriTarget::Canonical(Stored));
     const auto requests = controller.requests();
-    ASSERT_EQ(requests.size(), 1);
+    ASSERT_EQ(requests.size(), 2);
+    // The reachability probe first, then the record.
     EXPECT_EQ(requests[0].Method, "GET");
-    EXPECT_EQ(requests[0].Path, QStringLiteral("/data/"));
-    EXPECT_EQ(requests[0].Header("Accept").value_or(QByteArray()), "application/json");
+    EXPECT_EQ(requests[0].Path, QStringLiteral("/data/versions"));
+    EXPECT_EQ(requests[1].Method, "GET");
+    EXPECT_EQ(requests[1].Path, QStringLiteral("/data/"));
+    EXPECT_EQ(requests[1].Header("Accept").value_or(QByteArray()), "application/json");
+    ASSERT_TRUE(fetch.Answer());
+    EXPECT_EQ(fetch.Answer()->Address, address());
+    ASSERT_NE(fetch.Answer()->Record, nullptr);
+    EXPECT_EQ(fetch.Answer()->Record->UId, Stored) << "the record read is kept for the load";
+}
+
+TEST_F(ControllerIdentifier, AnAddressThatFailsTheProbeIsNeverAskedForItsRecord)
+{
+    controller.setConfiguration(R"({"UId":"3F2504E0-4F89-11D3-9A0C-0305E82C3301"})");
+    using Failure = TestSupport::FakeController::Failure;
+    for (const Failure& failure : {Failure::Held(false), Failure::WithStatus(404, false), Failure::Dropped(false)}) {
+        controller.clearRequests();
+        controller.clearFailures();
+        controller.failCall(QStringLiteral("/data/versions"), failure);
+        EXPECT_EQ(keyOf(address()), Primary);
+        for (const auto& request : controller.requests())
+            EXPECT_NE(request.Path, QStringLiteral("/data/")) << "asked for the record although the probe failed";
+    }
+    controller.clearFailures();
+    EXPECT_EQ(keyOf(address()), UriTarget::Canonical(Stored)) << "and once it answers";
 }
 
 TEST_F(ControllerIdentifier, IsNewForARecordWithoutOne)

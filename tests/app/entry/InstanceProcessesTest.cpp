@@ -7,9 +7,12 @@
 
 #include "app/ShellDoubles.h"
 #include "support/TestPaths.h"
+#include "support/FakeController.h"
 #include "support/TaskWait.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -103,6 +106,30 @@ TEST_F(InstanceProcesses, TheSameSystemInAnotherNotationReachesTheSameInstance)
     const size_t primary = start({});
     EXPECT_TRUE(printed(primary, "activation launch"));
     EXPECT_EQ(consoles[primary]->state(), QProcess::Running);
+}
+
+TEST_F(InstanceProcesses, AnAddressThatDoesNotAnswerLeavesTheStartPageAndNoSystemBehind)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString nobody = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
+    closed.close();
+    TestSupport::FakeController controller;
+    controller.start();
+    controller.failCall(QStringLiteral("/data/versions"), TestSupport::FakeController::Failure::Held(false));
+    const QString held = QStringLiteral("127.0.0.1:%1").arg(controller.port());
+
+    for (const QString& address : {nobody, held}) {
+        SCOPED_TRACE(address.toStdString());
+        const size_t console = start({QStringLiteral("wqr:") + address});
+        // The look-up gave up, the start-page instance tried once more and said so.
+        ASSERT_TRUE(printed(console, "activation uri " + address.toUtf8())) << output[console].toStdString();
+        ASSERT_TRUE(printed(console, "activation failed " + address.toUtf8())) << output[console].toStdString();
+        ::kill(pid_t(consoles[console]->processId()), SIGTERM);
+        EXPECT_EQ(finished(console), 0);
+        const QStringList systems = QDir(data.filePath(QStringLiteral("systems"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        EXPECT_TRUE(systems.isEmpty()) << "a system was kept: " << systems.join(u' ').toStdString();
+    }
 }
 
 TEST_F(InstanceProcesses, AConsoleKilledOutrightNeverBlocksTheNextStart)

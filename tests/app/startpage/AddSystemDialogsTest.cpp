@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +193,39 @@ TEST_F(AddSystemDialogs, TheOfflineDialogBindsItsElements)
     dialog.PrimaryButton()->click();
     ASSERT_TRUE(waitUntil([&] { return repository->OfflineSystemList().size() == 1; }));
     EXPECT_EQ(repository->OfflineSystemList().at(0)->DisplayString(), QStringLiteral("Standby North"));
+}
+
+TEST_F(AddSystemDialogs, EachOpensOnItsFirstFieldAndTypingReplacesTheNameItFilledIn)
+{
+    Views::AddOnlineSystemDialog online(repository, contexts);
+    auto opened = online.OpenAsync();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&online));
+    EXPECT_EQ(QApplication::focusWidget(), online.findChild<QLineEdit*>(QStringLiteral("EdtIp")));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(online.ViewModel().NewSystemIp(), QStringLiteral("10.0.0.5")) << "typing goes into the address";
+    online.reject();
+    awaitTask(std::move(opened));
+
+    Views::AddOfflineSystemDialog offline(repository, contexts);
+    auto openedOffline = offline.OpenAsync();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&offline));
+    auto* kind = offline.findChild<QComboBox*>(QStringLiteral("CmbSystemType"));
+    auto* name = offline.findChild<QLineEdit*>(QStringLiteral("EdtDescription"));
+    EXPECT_EQ(QApplication::focusWidget(), kind);
+    kind->setCurrentIndex(0);
+    ASSERT_EQ(name->text(), QStringLiteral("New Morv Controller"));
+    // Clicked into, as a user does: the filled-in name is selected, typing replaces it.
+    QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(name->width() - 4, name->height() / 2));
+    ASSERT_TRUE(waitUntil([&] { return name->hasFocus() && name->selectedText() == name->text(); }));
+    QTest::keyClicks(name, QStringLiteral("Road Test Site"));
+    EXPECT_EQ(name->text(), QStringLiteral("Road Test Site"));
+    // A name the operator typed is left as it is on the next visit.
+    kind->setFocus();
+    QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(name->width() - 4, name->height() / 2));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(name->selectedText().isEmpty());
+    offline.reject();
+    awaitTask(std::move(openedOffline));
 }
 
 TEST_F(AddSystemDialogs, TheStartPageShowsEachDialogThroughTheOneDialogDisplay)

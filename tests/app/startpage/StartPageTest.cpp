@@ -97,6 +97,25 @@ TEST_F(StartPageTest, ADoubleClickOpensTheSystem)
     EXPECT_EQ(launcher->Launched.first(), QStringLiteral("wqr:") + system->Uid().toString(QUuid::WithoutBraces));
 }
 
+TEST_F(StartPageTest, EnterOpensTheSelectedSystemOnce)
+{
+    auto system = ShellTest::offlineSystem(QStringLiteral("Depot"));
+    repository->AtStartUp.append(system);
+    show();
+    auto* grid = element<QivDataGrid>("GrdOfflineSystems");
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(launcher->Launched.isEmpty()) << "nothing is selected";
+    pick(*grid, 0);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        launcher->Launched.clear();
+        QTest::keyClick(grid, key);
+        ASSERT_TRUE(waitUntil([&] { return !launcher->Launched.isEmpty(); })) << key;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(launcher->Launched, QStringList{QStringLiteral("wqr:") + system->Uid().toString(QUuid::WithoutBraces)});
+    }
+}
+
 TEST_F(StartPageTest, IsDisabledWhileBusyAndShowsErrorsInItsOwnBar)
 {
     Views::MainWindow& shown = show();

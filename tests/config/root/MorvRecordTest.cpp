@@ -211,7 +211,7 @@ TEST(SoundcardAdmissionTest, TheCardServesItsOwnFamilyAndTheIpOnlyTypes)
     }
 }
 
-TEST_F(MorvRecordTest, ADeviceTheCardCannotServeIsKeptReportedOnceAndFlagged)
+TEST_F(MorvRecordTest, ADeviceTheCardCannotServeIsKeptFlaggedAndReportedByItsSystem)
 {
     Model::Morv record;
     record.Devices = QList<Model::Devices::Device>{device(1), device(2)};
@@ -222,9 +222,11 @@ TEST_F(MorvRecordTest, ADeviceTheCardCannotServeIsKeptReportedOnceAndFlagged)
     ASSERT_EQ(root->DeviceList().size(), 2) << "dropping it would orphan its actions and delete it at the next save";
     auto first = std::dynamic_pointer_cast<Device>(root->DeviceList()[0]);
     const QString text = QStringLiteral("Device <%1> is not a valid device type.").arg(first->DisplayString());
-    ASSERT_EQ(errors.size(), 2);
-    EXPECT_EQ(errors[0], text);
+    EXPECT_TRUE(errors.isEmpty()) << "reading says nothing: every known system is read at every start";
     EXPECT_EQ(first->AdmissionFailure(), text);
+    const QStringList report = SoundcardAdmission::ReportOf(*root, QStringLiteral("North Wing"));
+    ASSERT_EQ(report.size(), 2);
+    EXPECT_EQ(report[0], QStringLiteral("North Wing: ") + text) << "named after its system when it is opened";
     EXPECT_EQ(root->ActionList()[0]->Parent(), static_cast<ConfigurationObjects::Interfaces::IActionOwner*>(first.get()))
         << "its actions stay with it";
 

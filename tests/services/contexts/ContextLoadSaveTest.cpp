@@ -1,3 +1,4 @@
+#include "config/root/SoundcardAdmission.h"
 #include "support/ContextFixture.h"
 
 #include "config/controllers/ILocalMorvController.h"
@@ -181,6 +182,12 @@ TEST_F(ContextLoadSaveTest, LinksAndFoldersWhereFilesBelongFaultTheLoad)
     EXPECT_EQ(loadFailure(*folder), "morv.json is not a plain file");
 }
 
+/// What opening the system would tell of devices its sound card cannot serve.
+QStringList SoundcardAdmissionReport(Repositories::InMemoryMorvContext& context)
+{
+    return ConfigurationObjects::SoundcardAdmission::ReportOf(*context.ConfigSystem(), QStringLiteral("Site"));
+}
+
 TEST_F(ContextLoadSaveTest, TheSoundCardIsKnownWhileTheRecordIsRead)
 {
     // A CobraNet-only device on a Dante system is reported while the record is read: the card was
@@ -193,10 +200,9 @@ TEST_F(ContextLoadSaveTest, TheSoundCardIsKnownWhileTheRecordIsRead)
     auto first = loaded();
     settle();
     EXPECT_EQ(first->ConfigSystem()->SoundcardType(), Types::SoundcardTypes::DanteSoundcard16Channel);
-    // The fixture's site holds types a Dante card does not serve: they are told while the record is
-    // read, which only happens when the card is already known.
-    const qsizetype refusals = errors.filter(QStringLiteral("is not a valid device type.")).size();
-    EXPECT_GT(refusals, 0);
+    // The fixture's site holds types a Dante card does not serve: they are flagged while the record
+    // is read, which only happens when the card is already known.
+    EXPECT_GT(SoundcardAdmissionReport(*first).size(), 0);
     TestSupport::awaitTask(first->PerformSaveAsync(), std::chrono::seconds(30));
     const QByteArray saved = contentsOf(sitePath(QStringLiteral("morv.json")));
     auto second = loaded();
@@ -209,7 +215,7 @@ TEST_F(ContextLoadSaveTest, TheSoundCardIsKnownWhileTheRecordIsRead)
     errors.clear();
     auto withoutCard = loaded();
     settle();
-    EXPECT_EQ(errors.filter(QStringLiteral("is not a valid device type.")).size(), 0);
+    EXPECT_EQ(SoundcardAdmissionReport(*withoutCard).size(), 0);
 }
 
 TEST_F(ContextLoadSaveTest, AFailingSaveLeavesTheEarlierFilesWhole)

@@ -1,6 +1,7 @@
 // The system window: its first page, navigation by the system's mode, the controller version
 // check, navigation by tag and back, and the shared player.
 #include "ui/mainwindow/WindowFixture.h"
+#include "support/Screenshots.h"
 
 #include "config/controllers/RemoteMorvSystem.h"
 #include "ui/framework/page/PageNavigator.h"
@@ -14,6 +15,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QLabel>
+
 #include <gtest/gtest.h>
 
 using namespace WindowTest;
@@ -52,15 +55,45 @@ private:
 
 } // namespace
 
+TEST_F(MainWindow, OfflineThePagesThatNeedTheControllerSaySoInsteadOfShowingAnother)
+{
+    auto system = offlineSystem();
+    open(*system);
+    ASSERT_TRUE(shown(QStringLiteral("Configuration.Controllers")));
+    for (const char* item : {"MnuAnnounce", "MnuFaults", "MnuDevices", "MnuPaging"}) {
+        SCOPED_TRACE(item);
+        QTreeWidgetItem* chosen = window->NavigationItem(QString::fromLatin1(item));
+        ASSERT_NE(chosen, nullptr);
+        const QString tag = chosen->data(0, Views::MorvMainWindow::TagRole).toString();
+        emit window->TabMain()->itemClicked(chosen, 0);
+        ASSERT_TRUE(shown(tag));
+        settle();
+        EXPECT_EQ(currentTag(), tag) << "the content is the page chosen";
+        auto* page = qobject_cast<Controls::Page::QivPageBase*>(window->ContentFrame()->CurrentPage());
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->ShowsConnectionNeeded());
+        EXPECT_EQ(page->Context(), nullptr);
+        auto* note = page->findChild<QLabel*>(QStringLiteral("TxtConnectionNeeded"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_TRUE(note->text().endsWith(QStringLiteral(" needs a connection to the controller, and this system is open offline. Go online to use it.")));
+        EXPECT_FALSE(note->text().startsWith(QStringLiteral("This page"))) << "it names the page";
+        EXPECT_EQ(note->geometry(), page->rect());
+        if (QString::fromLatin1(item) == QLatin1String("MnuAnnounce"))
+            TestSupport::saveScreenshot(*window, QStringLiteral("main-window-offline-announcements"));
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
 TEST_F(MainWindow, AnOfflineWindowOpensOnTheControllersPageWithoutOnlineItemsOrVersionCheck)
 {
     auto system = offlineSystem();
     Views::MorvMainWindow& shownWindow = open(*system);
     EXPECT_EQ(system->MainWindow(), &shownWindow);
     EXPECT_EQ(Views::MorvMainWindow::Instance(), &shownWindow);
-    // The announcement page needs the controller: the page itself sends the frame on.
+    // The announcement page needs the controller: the offline window opens on the controllers page.
     ASSERT_TRUE(shown(QStringLiteral("Configuration.Controllers")));
-    EXPECT_EQ(window->ContentFrame()->count(), 2) << "the announcement page, then the controllers page";
+    EXPECT_EQ(window->ContentFrame()->count(), 1);
     EXPECT_FALSE(shows("MnuOverview"));
     EXPECT_FALSE(shows("MnuControl"));
     EXPECT_FALSE(shows("NavControllerMenu"));

@@ -241,6 +241,16 @@ TEST_F(Saving, TheContextsRefusalAndFailureAreReported)
     EXPECT_EQ(system->LogoutTimerResets, 1) << "a save is the user at work";
 }
 
+TEST_F(Saving, AnOfflineSaveSaysThatItIsDone)
+{
+    auto offline = offlineSystem();
+    Views::SaveRoad offlineRoad{*offline, dialogs};
+    statuses.clear();
+    EXPECT_TRUE(awaitTask(offlineRoad.SaveAsync()));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+    EXPECT_EQ(statuses, (QStringList{QStringLiteral("Building files..."), QStringLiteral("Saved Configuration"), QStringLiteral("Done.")}));
+}
+
 TEST_F(Saving, OneRunAtATimeAndTheSaveButtonWaits)
 {
     open(*system);

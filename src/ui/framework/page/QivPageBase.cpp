@@ -8,8 +8,9 @@
 #include "services/contexts/IMorvRepository.h"
 #include "ui/framework/grid/InvalidOperationError.h"
 #include "ui/framework/page/PageNavigator.h"
-#include "ui/pages/configuration/Controllers.h"
 
+#include <QEvent>
+#include <QLabel>
 #include <QPointer>
 
 #include <exception>
@@ -62,10 +63,9 @@ QCoro::Task<> QivPageBase::startUpAsync(NavigationEventArgs e, std::shared_ptr<R
         if (!context)
             throw std::runtime_error("Could not find system");
         if (RequiresConnection() && !context->Connected()) {
-            // After start-up has finished: the frame is in the middle of showing this page.
-            QMetaObject::invokeMethod(
-                this, [context] { context->Navigate(Views::Configuration::Controllers::staticMetaObject, {}); },
-                Qt::QueuedConnection);
+            // The page the operator chose stays, and says why it is empty; it never turns into
+            // another page behind the navigation's back.
+            showConnectionNeeded();
         } else {
             ApplyContext(context);
         }
@@ -78,9 +78,58 @@ QCoro::Task<> QivPageBase::startUpAsync(NavigationEventArgs e, std::shared_ptr<R
     }
     setEnabled(wasEnabled);
     ApplyLoginUpdates();
+    // The note is read whoever is signed in.
+    if (m_connectionNeeded)
+        setEnabled(true);
     OnNavigatedToCompleted(e);
     m_startedUp = true;
     emit StartUpFinished();
+}
+
+QString QivPageBase::ConnectionNeededText(const QString& title)
+{
+    const QString page = title.isEmpty() ? QStringLiteral("This page") : title;
+    return page + QStringLiteral(" needs a connection to the controller, and this system is open offline. Go online to use it.");
+}
+
+namespace {
+
+/// Covers its page whatever the page's own layout, and follows its size.
+class CoveringNote : public QLabel {
+public:
+    CoveringNote(const QString& text, QWidget* page) : QLabel(text, page)
+    {
+        setObjectName(QStringLiteral("TxtConnectionNeeded"));
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        setAlignment(Qt::AlignCenter);
+        setMargin(24);
+        setAutoFillBackground(true);
+        page->installEventFilter(this);
+        setGeometry(page->rect());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Resize)
+            setGeometry(static_cast<QWidget*>(watched)->rect());
+        return false;
+    }
+};
+
+} // namespace
+
+void QivPageBase::showConnectionNeeded()
+{
+    if (m_connectionNeeded)
+        return;
+    // The page's own controls would work on nothing: they go, the note stands in their place.
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        child->hide();
+    m_connectionNeeded = new CoveringNote(ConnectionNeededText(Title()), this);
+    m_connectionNeeded->show();
+    m_connectionNeeded->raise();
 }
 
 void QivPageBase::ApplyContext(ContextPtr context)

@@ -47,8 +47,14 @@ public:
     /// Context as an online context; null offline or without a context.
     Repositories::IConnectedMorvContext* ConnectedContext() const;
 
-    /// True: the page cannot work without a live controller. Only start-up reads it.
+    /// True: the page cannot work without a live controller. Only start-up reads it: opened for
+    /// an offline system, the page shows in place of its content that it needs a connection to
+    /// the controller (ConnectionNeededText) and receives no context.
     virtual bool RequiresConnection() const { return false; }
+    /// What a page that needs the controller shows offline, for the page titled `title`.
+    static QString ConnectionNeededText(const QString& title);
+    /// The page shows that it needs a connection.
+    bool ShowsConnectionNeeded() const { return m_connectionNeeded != nullptr; }
     /// Receives the open system. Overrides call the base first: it stores Context, counts the
     /// visit as activity and hooks the login events.
     virtual void ApplyContext(ContextPtr context);
@@ -87,6 +93,7 @@ private:
     void subscribeLogin();
     void unsubscribeLogin();
     void applyOnlineVisibility();
+    void showConnectionNeeded();
 
     QString m_title;
     bool m_requiresLogin = true;
@@ -95,6 +102,7 @@ private:
     ContextPtr m_context;
     QList<QMetaObject::Connection> m_loginConnections;
     QList<QPointer<QWidget>> m_onlineControls;
+    QPointer<QWidget> m_connectionNeeded;
 };
 
 } // namespace Controls::Page

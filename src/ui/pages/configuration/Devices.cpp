@@ -135,6 +135,16 @@ Devices::Devices(QWidget* parent) : QivPageBase(parent)
                                                            [this](const SourceItem& item) { btnEditActions_Click(deviceOf(item)); }));
     m_grid->SetFilter(FilterDevice());
     layout->addWidget(m_grid, 1);
+    m_unlisted = new QLabel(this);
+    m_unlisted->setObjectName(QStringLiteral("TxtUnlistedDevices"));
+    m_unlisted->setTextFormat(Qt::PlainText);
+    m_unlisted->setWordWrap(true);
+    m_unlisted->hide();
+    layout->addWidget(m_unlisted);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_grid->model(), signal, this, [this] { showUnlisted(); });
+    connect(m_grid->model(), &QAbstractItemModel::modelReset, this, [this] { showUnlisted(); });
+    connect(m_grid->model(), &QAbstractItemModel::layoutChanged, this, [this] { showUnlisted(); });
 
     connect(m_grid, &QAbstractItemView::doubleClicked, this, [this] { GrdDevices_OnDoubleTapped(); });
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -167,6 +177,32 @@ void Devices::ApplyContext(ContextPtr context)
     });
     if (const auto current = system->CurrentlySelectedDevice())
         m_grid->SetSelectedItem(GUI::DataGrid::SourceList::itemOf(current));
+    showUnlisted();
+}
+
+QString Devices::UnlistedText() const
+{
+    const auto system = root();
+    if (!system)
+        return {};
+    QStringList named;
+    for (const auto& listed : system->DeviceList()) {
+        const auto owner = listed->OwnerDeviceID();
+        // The controller's own parts (a negative owner) are no device of the list.
+        const auto ownerDevice = owner && *owner > 0 ? system->DeviceByID(*owner) : nullptr;
+        if (ownerDevice && ownerDevice != listed)
+            named.append(listed->DisplayString() + QStringLiteral(", of ") + ownerDevice->DisplayString());
+    }
+    if (named.isEmpty())
+        return {};
+    return QStringLiteral("Not listed, as they belong to another device: ") + named.join(QStringLiteral("; ")) + u'.';
+}
+
+void Devices::showUnlisted()
+{
+    const QString text = UnlistedText();
+    m_unlisted->setText(text);
+    m_unlisted->setVisible(!text.isEmpty());
 }
 
 void Devices::SetDeviceFilterString(const QString& value)

@@ -1,6 +1,7 @@
 #pragma once
 // The devices page: every device of the open configuration that belongs to no other device, with a
-// free-text filter, adding devices by type and count, removing the selected device, opening a device
+// note below the list naming the devices that belong to another device of the list (so none of a
+// loaded site goes unseen: "Floor 0 <4>, of Floor 0 <3>"), a free-text filter, adding devices by type and count, removing the selected device, opening a device
 // in its editor or actions form, making a display identify itself and importing a CSV list. It
 // changes the configuration in memory only; the shell's save sends it. Only Identify needs the
 // controller.
@@ -16,6 +17,7 @@
 
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -51,6 +53,9 @@ public:
     void btnIdentify_Click(const DevicePtr& device);
     void btnImportDevices_Click();
 
+    /// The note on the devices that belong to another device; empty when there are none.
+    QString UnlistedText() const;
+
     /// Whether the row of `device` offers Identify: display devices only.
     static bool OffersIdentify(ConfigurationObjects::Devices::Device& device);
 
@@ -61,6 +66,7 @@ signals:
 
 private:
     std::shared_ptr<ConfigurationObjects::Morv> root() const;
+    void showUnlisted();
     QCoro::Task<> addDevicesAsync();
     QCoro::Task<> removeDeviceAsync();
     QCoro::Task<> identifyAsync(DevicePtr device);
@@ -71,6 +77,7 @@ private:
     QString m_deviceFilterString;
     QLineEdit* m_filterBox;
     GUI::DataGrid::QivDataGrid* m_grid;
+    QLabel* m_unlisted;
 };
 
 } // namespace Views::Configuration

@@ -166,16 +166,17 @@ TEST_F(PageStartUp, WaitsDisabledForTheLookUpWithoutBlockingTheEventLoop)
     EXPECT_EQ(page->ApplyContextCalls, 1);
 }
 
-TEST_F(PageStartUp, APageThatNeedsTheControllerIsSentToTheControllersPageWhenOffline)
+TEST_F(PageStartUp, APageThatNeedsTheControllerSaysSoWhenOffline)
 {
     TestPage* page = open({.requiresConnection = true}, OfflineId);
+    ASSERT_TRUE(waitUntil([&] { return page->IsStartedUp(); }));
+    settle();
     EXPECT_EQ(page->ApplyContextCalls, 0);
     EXPECT_EQ(page->Context(), nullptr);
-    EXPECT_EQ(frame.CurrentPage(), page) << "the redirect is queued after start-up";
-    ASSERT_TRUE(waitUntil([&] { return frame.CurrentTag() == QStringLiteral("controllers"); }));
+    EXPECT_EQ(frame.CurrentPage(), page) << "never another page";
+    EXPECT_TRUE(page->ShowsConnectionNeeded());
+    EXPECT_TRUE(page->isEnabled()) << "the note is read whoever is signed in";
     EXPECT_TRUE(errors.isEmpty());
-    EXPECT_TRUE(waitUntil([&] { return static_cast<QivPageBase*>(frame.CurrentPage())->IsStartedUp(); }));
-    EXPECT_EQ(frame.CurrentPage()->Context(), offline) << "the controllers page starts with the same system";
 }
 
 TEST_F(PageStartUp, APageThatNeedsTheControllerStaysWhenOnline)

@@ -4,6 +4,10 @@
 #include "ui/pages/PageFixture.h"
 
 #include "config/devices/Device.h"
+#include "config/root/Morv.h"
+#include "model/xml/root/MorvXmlSerializer.h"
+#include "services/repository/JolUnpacker.h"
+#include "support/ConfigurationFixture.h"
 #include "services/contexts/ConnectedMorvContext.h"
 #include "support/FakeController.h"
 #include "support/Screenshots.h"
@@ -14,9 +18,14 @@
 #include "ui/editors/devices/DeviceTypeCounter.h"
 #include "ui/editors/devices/DeviceTypeSelector.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <pugixml.hpp>
+
+#include <sstream>
 
 using ConfigurationObjects::Devices::Device;
 using Platform::ContentDialogResult;
@@ -321,6 +330,43 @@ TEST_F(DevicesPageTest, TheFilterBoxNarrowsTheGridAndTheRowsOpenTheForms)
     auto* actions = startedPage<Views::Common::DeviceActionsEditor>();
     ASSERT_TRUE(actions);
     EXPECT_EQ(actions->EditDevice(), devices().at(1));
+}
+
+// Every device of a backup of the six-device site arrives; the one that belongs to another
+// device is not in the list, and the page says so by name.
+TEST_F(DevicesPageTest, ADeviceThatBelongsToAnotherIsNamedBelowTheList)
+{
+    const Model::Morv site = ConfigurationFixture::build({.devices = 6});
+    pugi::xml_document document = Model::Serialization::MorvXmlSerializer(site).BuildXml();
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+    const QByteArray backup = "<backup><document path=\"morv.xml\">" + QByteArray::fromStdString(text.str()) + "</document></backup>";
+    root = Repositories::JolUnpacker::GetConfigSystem(backup);
+    system = add(std::make_shared<Repositories::InMemoryMorvContext>(root));
+    ASSERT_EQ(root->DeviceList().size(), 6) << "the import keeps every device";
+
+    Devices* page = openPage();
+    ASSERT_TRUE(page);
+    frame.resize(1100, 720);
+    frame.show();
+    settle();
+    EXPECT_EQ(shownRows(*page), 5);
+    auto* note = page->findChild<QLabel*>(QStringLiteral("TxtUnlistedDevices"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("Not listed, as they belong to another device: Floor 0 <4>, of Floor 0 <3>."));
+    EXPECT_TRUE(page->rect().contains(note->geometry()));
+    TestSupport::saveScreenshot(frame, QStringLiteral("devices-page-owned"));
+
+    // Freed from its owner it is listed, and the note goes.
+    std::dynamic_pointer_cast<Device>(root->DeviceByID(5))->SetOwnerDeviceID(std::nullopt);
+    page->SetDeviceFilterString(QStringLiteral("floor"));
+    page->SetDeviceFilterString(QString());
+    settle();
+    EXPECT_EQ(shownRows(*page), 6);
+    root->RemoveDevice(root->DeviceByID(6));
+    settle();
+    EXPECT_FALSE(note->isVisible());
 }
 
 TEST_F(DevicesPageTest, Picture)
