@@ -3,6 +3,9 @@
 // - DevicesPageFilterKeystroke: types a two-word filter into the page's filter box key by key and
 //   times each keystroke's refresh with the repaint of the grid; reports the median and the worst
 //   keystroke (the target: none over 50 ms).
+// - PeerFilterKeystroke: the same keystrokes through Qt's own models: a QSortFilterProxyModel with
+//   the same rule over a QStandardItemModel holding the same texts, in a QTableView of the same
+//   size. The report ends with the ratios of the two (worst and median keystroke).
 // - DevicesPageSelectionChange: moves the grid's selection one row down and repaints; the root's
 //   selection follows.
 // - DevicesPageAddHundred: adds 100 devices at once, as Add does for a count of 100.
@@ -17,10 +20,16 @@
 #include "ui/framework/grid/QivDataGrid.h"
 #include "ui/pages/configuration/Devices.h"
 
+#include "MinimumRatioReporter.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -87,6 +96,99 @@ void DevicesPageFilterKeystroke(benchmark::State& state)
     QApplication::processEvents();
 }
 BENCHMARK(DevicesPageFilterKeystroke)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// The devices page's rule over the texts of a row: the first of ExtraInfo, type, description and
+/// location whose lower-cased text holds the first word must hold every word; failing all of them,
+/// the IP address as it stands must hold the first word.
+class PeerFilter : public QSortFilterProxyModel {
+public:
+    void setText(const QString& text)
+    {
+        const QString filter = QLocale().toLower(text).trimmed();
+        m_words = filter.isEmpty() ? QStringList() : filter.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+        invalidateRowsFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        if (m_words.isEmpty())
+            return true;
+        const auto text = [&](int column) { return sourceModel()->index(row, column, parent).data().toString(); };
+        const QLocale locale;
+        // Columns: type, description, location, IP, information (as the page shows them).
+        for (const int column : {4, 0, 1, 2}) {
+            const QString field = locale.toLower(text(column));
+            if (column == 2 && field.isEmpty())
+                continue;
+            if (!field.contains(m_words.front()))
+                continue;
+            return std::all_of(m_words.begin() + 1, m_words.end(), [&](const QString& word) { return field.contains(word); });
+        }
+        return text(3).contains(m_words.front());
+    }
+
+private:
+    QStringList m_words;
+};
+
+struct Peer {
+    QStandardItemModel items;
+    PeerFilter filter;
+    QTableView view;
+};
+
+Peer& peer()
+{
+    static Peer& made = []() -> Peer& {
+        Site& s = site();
+        auto* p = new Peer;
+        p->items.setColumnCount(5);
+        p->items.setHorizontalHeaderLabels({QStringLiteral("Type"), QStringLiteral("Description"), QStringLiteral("Location"),
+                                            QStringLiteral("IP Address"), QStringLiteral("Information")});
+        for (const auto& listed : s.root->DeviceList()) {
+            auto device = std::dynamic_pointer_cast<Device>(listed);
+            if (!device || device->OwnerDeviceID())
+                continue;
+            QList<QStandardItem*> row;
+            for (const QString& text : {device->DeviceTypeName(), device->DisplayString(), device->Location().value_or(QString()),
+                                        device->IP(), device->ExtraInfo()})
+                row.append(new QStandardItem(text));
+            p->items.appendRow(row);
+        }
+        p->filter.setSourceModel(&p->items);
+        p->view.setModel(&p->filter);
+        p->view.setSelectionBehavior(QAbstractItemView::SelectRows);
+        p->view.horizontalHeader()->setStretchLastSection(true);
+        ::Bench::showAt(p->view, 1400, 900);
+        return *p;
+    }();
+    return made;
+}
+
+void PeerFilterKeystroke(benchmark::State& state)
+{
+    const QString filter = site().filter;
+    Peer& p = peer();
+    std::vector<double> keystrokes;
+    for (auto _ : state) {
+        p.filter.setText(QString());
+        QApplication::processEvents();
+        for (qsizetype n = 1; n <= filter.size(); ++n) {
+            QElapsedTimer timer;
+            timer.start();
+            p.filter.setText(filter.left(n));
+            p.view.viewport()->repaint();
+            keystrokes.push_back(timer.nsecsElapsed() / 1e6);
+        }
+    }
+    state.counters["rows_shown"] = p.filter.rowCount();
+    state.counters["keys"] = double(filter.size());
+    ::Bench::reportMedianAndMax(state, std::move(keystrokes));
+    p.filter.setText(QString());
+    QApplication::processEvents();
+}
+BENCHMARK(PeerFilterKeystroke)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void DevicesPageSelectionChange(benchmark::State& state)
 {
@@ -163,3 +265,10 @@ void DevicesApplyToModel(benchmark::State& state)
 BENCHMARK(DevicesApplyToModel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    // Each iteration types the whole filter: the ratio of the two totals, the worst and median
+    // keystroke of each beside it in the counters.
+    return Bench::MinimumRatioReporter::run(argc, argv, {{"DevicesPageFilterKeystroke", "PeerFilterKeystroke"}});
+}

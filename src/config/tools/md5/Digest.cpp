@@ -15,10 +15,14 @@ Digest::Digest()
 
 QString Digest::ToString() const
 {
-    QString text;
-    text.reserve(32);
-    for (quint32 word : {A, B, C, D})
-        text += QStringLiteral("%1").arg(Md5Helper::ReverseByte(word), 8, 16, QLatin1Char('0')).toUpper();
+    static constexpr char digits[] = "0123456789ABCDEF";
+    QString text(32, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (quint32 word : {A, B, C, D}) {
+        const quint32 reversed = Md5Helper::ReverseByte(word);
+        for (int shift = 28; shift >= 0; shift -= 4)
+            *out++ = QLatin1Char(digits[(reversed >> shift) & 0xF]);
+    }
     return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // MD5 message digest (RFC 1321) of a text or a byte array, as 32 upper-case hexadecimal digits.
-// Fingerprints the background images of touch-screen station templates.
+// Fingerprints the background images of touch-screen station templates. The digest itself is
+// Qt's (QCryptographicHash); this class keeps the last input and digest and tells of each change.
 
 #include "config/tools/md5/Digest.h"
 #include "config/tools/md5/Md5ChangedEventArgs.h"
@@ -9,8 +10,6 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-
-#include <array>
 
 namespace ConfigurationObjects::Tools {
 
@@ -36,10 +35,7 @@ public:
     QString FingerPrint() const;
 
     /// RFC 1321 over the current input.
-    Digest CalculateMd5Value();
-
-    /// The RFC 1321 sine table; step i (1-based) uses element i - 1.
-    static const std::array<quint32, 64> T;
+    Digest CalculateMd5Value() const;
 
     /// The low byte of every UTF-16 code unit.
     static QByteArray LowBytes(const QString& text);
@@ -53,22 +49,15 @@ signals:
                         const ConfigurationObjects::Tools::Md5ChangedEventArgs& e);
 
 private:
-    // One RFC 1321 step each; inline (defined in Md5.cpp, the one user) so that the 64 steps of
-    // a block compile to straight code.
-    inline void TransF(quint32& a, quint32 b, quint32 c, quint32 d, int k, int s, int i) const;
-    inline void TransG(quint32& a, quint32 b, quint32 c, quint32 d, int k, int s, int i) const;
-    inline void TransH(quint32& a, quint32 b, quint32 c, quint32 d, int k, int s, int i) const;
-    inline void TransI(quint32& a, quint32 b, quint32 c, quint32 d, int k, int s, int i) const;
-    void PerformTransformation(quint32& A, quint32& B, quint32& C, quint32& D) const;
-    /// The end of the padded input: its last partial block, the padding and the length in bits
-    /// (one or two blocks). The whole blocks before it are read from the input in place.
-    QByteArray CreatePaddedBuffer() const;
-    /// Loads X from the 64 bytes at `block`.
-    void CopyBlock(const uchar* block);
+    /// Takes `input` (the bytes of `value`) as the new input, computes its digest and tells the
+    /// handlers before and after.
+    template <class Input>
+    void Take(const Input& value, QByteArray input);
 
     Digest DgFingerPrint;
+    /// The text form of DgFingerPrint, made once per input.
+    QString m_fingerPrint;
     QByteArray MByteInput;
-    std::array<quint32, 16> X {};
 };
 
 } // namespace ConfigurationObjects::Tools

@@ -1,5 +1,5 @@
 #pragma once
-// Bit operations of the MD5 transform.
+// Bit operations of the MD5 transform: the digest's text form reverses its words' bytes.
 
 #include <QtGlobal>
 
@@ -12,8 +12,7 @@ class Md5Helper
 public:
     Md5Helper() = delete;
 
-    /// Rotates left by `shift` modulo 32 (a negative shift rotates right). Inline: the digest's
-    /// inner loop calls it 64 times a block.
+    /// Rotates left by `shift` modulo 32 (a negative shift rotates right).
     static constexpr quint32 RotateLeft(quint32 value, int shift) { return std::rotl(value, shift); }
 
     /// The word with its four bytes in reverse order.

@@ -39,10 +39,14 @@ void sortItems(QList<SourceItem>& items, const QString& path, Qt::SortOrder dire
     items = std::move(sorted);
 }
 
-QList<SourceItem> filtered(QList<SourceItem> items, const ItemFilter& filter)
+// Copies the items kept alone: removing from a copy of a shared list would first copy every item.
+QList<SourceItem> filtered(const QList<SourceItem>& items, const ItemFilter& filter)
 {
-    items.removeIf([&filter](const SourceItem& item) { return !filter(item); });
-    return items;
+    QList<SourceItem> kept;
+    for (const SourceItem& item : items)
+        if (filter(item))
+            kept.append(item);
+    return kept;
 }
 
 // The first item's property serves every item of its class; an item of an unrelated class is read

@@ -7,16 +7,22 @@
 
 namespace Views::Configuration {
 
-bool DeviceFilter::Matches(ConfigurationObjects::Devices::Device& device, const QString& text)
+DeviceFilter::DeviceFilter(const QString& text)
+{
+    const QString filter = m_locale.toLower(text).trimmed();
+    if (!filter.isEmpty())
+        m_words = filter.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+}
+
+bool DeviceFilter::Matches(ConfigurationObjects::Devices::Device& device) const
 {
     if (device.OwnerDeviceID().has_value())
         return false;
-    const QLocale locale;
-    const QString filter = locale.toLower(text).trimmed();
-    if (filter.isEmpty())
+    if (m_words.isEmpty())
         return true;
-    const QStringList words = filter.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    const QStringList& words = m_words;
     const QString& first = words.front();
+    const QLocale& locale = m_locale;
 
     const auto allWordsIn = [&](const QString& field) {
         for (qsizetype i = 1; i < words.size(); ++i)

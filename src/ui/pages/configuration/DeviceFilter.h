@@ -8,17 +8,30 @@
 
 #include "config/Forward.h"
 
+#include <QLocale>
 #include <QString>
+#include <QStringList>
 
 namespace Views::Configuration {
 
 class DeviceFilter {
 public:
-    DeviceFilter() = delete;
+    /// The filter `text`, cut into its words once for every device it is asked about.
+    explicit DeviceFilter(const QString& text);
 
-    /// Whether `device` shows under the filter `text` (an empty or blank text shows every device
-    /// without an owner). Reads the device's getters, which may number it.
-    static bool Matches(ConfigurationObjects::Devices::Device& device, const QString& text);
+    /// Whether `device` shows (an empty or blank text shows every device without an owner).
+    /// Reads the device's getters, which may number it.
+    bool Matches(ConfigurationObjects::Devices::Device& device) const;
+
+    static bool Matches(ConfigurationObjects::Devices::Device& device, const QString& text)
+    {
+        return DeviceFilter(text).Matches(device);
+    }
+
+private:
+    QLocale m_locale;
+    /// None for an empty or blank text.
+    QStringList m_words;
 };
 
 } // namespace Views::Configuration

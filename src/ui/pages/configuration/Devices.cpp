@@ -218,9 +218,9 @@ void Devices::SetDeviceFilterString(const QString& value)
 
 std::function<bool(const SourceItem&)> Devices::FilterDevice() const
 {
-    return [text = m_deviceFilterString](const SourceItem& item) {
+    return [filter = DeviceFilter(m_deviceFilterString)](const SourceItem& item) {
         auto* device = qobject_cast<Device*>(item.Object);
-        return device && DeviceFilter::Matches(*device, text);
+        return device && filter.Matches(*device);
     };
 }
 
