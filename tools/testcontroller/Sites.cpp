@@ -66,6 +66,15 @@ QByteArray asSent(Model::Morv site)
         menus.append(menu);
     }
     site.TelephoneTemplates = std::move(menus);
+    // The fixture's phone extensions test the codec's edges (the largest extension number, locked
+    // without a login to unlock them, prompts and menus the site has not): none of them here.
+    // The fixture's devices are on 10.1.0.0/16 and its controller on 10.0.0.0/16: one network.
+    for (Model::MorvController& controller : *site.Controllers)
+        if (controller.IsMe)
+            controller.Netmask = QStringLiteral("255.0.0.0");
+    for (Model::Devices::Device& device : *site.Devices)
+        if (device.SipExtensions)
+            device.SipExtensions = QList<Model::SipExtension>();
     return Model::Json::Write(TestSupport::AsTheControllerSendsIt(std::move(site)));
 }
 
