@@ -423,8 +423,10 @@ FakeController::Answer FakeController::dataService(const Request& request)
 
 bool FakeController::parseSoap(Request& request)
 {
+    // As a conforming reader reads it: line ends folded, references kept, a text of blanks alone
+    // a text.
     pugi::xml_document document;
-    if (!document.load_buffer(request.Body.constData(), size_t(request.Body.size())))
+    if (!document.load_buffer(request.Body.constData(), size_t(request.Body.size()), pugi::parse_default | pugi::parse_ws_pcdata_single))
         return false;
     const pugi::xml_node envelope = firstElement(document);
     if (localName(envelope) != "Envelope")

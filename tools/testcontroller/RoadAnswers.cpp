@@ -126,6 +126,12 @@ void RoadAnswers::answer(const Request& request)
     } else if (operation == u"GetTakeFileDuration") {
         const QByteArray take = m_controller.uploadedFiles().value(QStringLiteral("take:") + parameterText(request, u"fileName"));
         m_controller.setSoapResult(operation, QByteArray::number(WavSeconds(take).value_or(0.0)));
+    } else if (operation == u"GetHostedImage" || operation == u"GetMicTemplateImage" || operation == u"GetMicTemplateVerticalImage") {
+        // An image uploaded is served back; the controller has no other.
+        const QString file = operation == u"GetHostedImage"       ? QStringLiteral("alert:") + parameterText(request, u"fileName")
+                             : operation == u"GetMicTemplateImage" ? QStringLiteral("template:") + parameterText(request, u"micTemplateId")
+                                                                   : QStringLiteral("template-vertical:") + parameterText(request, u"micTemplateId");
+        m_controller.setSoapResult(operation, m_controller.uploadedFiles().value(file).toBase64());
     } else if (operation == u"BeginTakeFileDownload") {
         const QString name = parameterText(request, u"fileName");
         const QMap<QString, QByteArray> uploaded = m_controller.uploadedFiles();

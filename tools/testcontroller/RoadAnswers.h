@@ -9,7 +9,8 @@
 //   and the current user is whoever signed in;
 // - the clock runs from this machine's and takes a time set; the network is the site's local
 //   controller's (or 127.0.0.1/8) and takes what is set;
-// - a take uploaded can be played back, and a WAV take's length is read from its header;
+// - a take uploaded can be played back, and a WAV take's length is read from its header; an
+//   alert image or template background uploaded is served back;
 // - the controller runs a software the console connects to, and offers the console its own
 //   version (no update);
 // - the hubs ping every open connection as a controller does, and the stand-by hub tells a new

@@ -26,13 +26,13 @@
 #include "model/xml/actions/MorvTakeXmlSerializer.h"
 #include "model/xml/actions/ScheduledActionXmlSerializer.h"
 #include "model/xml/actions/ZoneGroupXmlSerializer.h"
+#include "model/xml/common/XmlValues.h"
 #include "model/xml/controllers/MorvSystemXmlSerializer.h"
 #include "model/xml/devices/DeviceXmlSerializer.h"
 #include "model/xml/telephone/TelephoneTemplateXmlSerializer.h"
 #include "model/xml/templates/MicM33TemplateXmlSerializer.h"
 #include "model/xml/templates/TouchMicTemplateXmlSerializer.h"
 
-#include <sstream>
 #include <stdexcept>
 
 namespace Repositories {
@@ -260,9 +260,7 @@ QString ChangeMessages::Wrapped(const char* name, pugi::xml_node element)
 
 QString ChangeMessages::Text(pugi::xml_node element)
 {
-    std::ostringstream text;
-    element.print(text, "  ", pugi::format_indent);
-    return QString::fromStdString(text.str());
+    return QString::fromStdString(Model::Serialization::XmlValues::PrintedKeepingLineEnds(element, "  ", pugi::format_indent));
 }
 
 } // namespace Repositories

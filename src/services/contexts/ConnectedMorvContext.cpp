@@ -14,6 +14,7 @@
 #include "model/xml/devices/DeviceXmlSerializer.h"
 #include "config/stations/touch/TouchMicTemplate.h"
 #include "core/IScreenSaverInhibitor.h"
+#include "services/contexts/ChangeMessages.h"
 #include "services/contexts/ContextShell.h"
 #include "services/contexts/IFilePickers.h"
 #include "services/contexts/InstallerSignIn.h"
@@ -27,7 +28,6 @@
 #include <QRegularExpression>
 
 #include <pugixml.hpp>
-#include <sstream>
 
 namespace Repositories {
 
@@ -601,11 +601,7 @@ QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::sendDeviceCon
     pugi::xml_document built = Model::Serialization::Devices::DeviceXmlSerializer(record).BuildXml(true);
     pugi::xml_node element = built.document_element();
 
-    pugi::xml_document update;
-    update.append_child("UpdateData").append_copy(element);
-    std::ostringstream text;
-    update.save(text, "  ", pugi::format_indent | pugi::format_no_declaration);
-    co_await RunSpecialCommandAsync(QString::fromStdString(text.str()));
+    co_await RunSpecialCommandAsync(ChangeMessages::Wrapped("UpdateData", element));
 
     element.append_attribute("ForcedUpdate").set_value(forcedUpdate ? "true" : "false");
     // A backup amplifier is configured as its main type.

@@ -479,7 +479,9 @@ QCoro::Task<> ConnectedMorvContext::sendChangeMessagesAsync(std::shared_ptr<cons
     const auto root = ConfigSystem();
     const ChangeSet changes = changeSetOf(*root);
     const auto anyIn = [&changes](auto isKind) { return changes.AnyIn(isKind); };
-    QString log;
+    // Empty, not null: a save that changed nothing still logs its entry, an empty text (a null
+    // one would go as nil).
+    QString log = QStringLiteral("");
     const auto addLine = [&log](const QString& line) { log += line + LineEnd; };
     if (changes.Telephone)
         addLine(QStringLiteral("Telephone Templates were updated."));

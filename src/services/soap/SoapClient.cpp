@@ -2,6 +2,7 @@
 
 #include "logging/Logger.h"
 #include "model/records/TransferLimits.h"
+#include "model/xml/common/XmlValues.h"
 #include "services/http/HttpError.h"
 #include "services/http/HttpTransfer.h"
 #include "services/soap/SoapFault.h"
@@ -107,7 +108,7 @@ QCoro::Task<SoapClient::Reply> SoapClient::sendAsync(const char* operation, cons
         QByteArray text;
         void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), qsizetype(size)); }
     } sent;
-    envelope.save(sent, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    Model::Serialization::XmlValues::PrintKeepingLineEnds(envelope, sent, "", pugi::format_raw | pugi::format_no_declaration);
     QNetworkRequest request(m_address);
     request.setRawHeader("Content-Type", "text/xml; charset=utf-8");
     request.setRawHeader("SOAPAction", QByteArray("\"") + Namespaces::Service + m_contract.toUtf8() + '/' + operation + '"');
@@ -117,7 +118,9 @@ QCoro::Task<SoapClient::Reply> SoapClient::sendAsync(const char* operation, cons
         co_await Helpers::HttpTransfer::SendAsync(*m_manager, request, "POST", std::move(sent.text));
 
     auto document = std::make_shared<pugi::xml_document>();
-    const pugi::xml_parse_result parsed = document->load_buffer(response.Body.constData(), size_t(response.Body.size()));
+    // A text of blanks alone is a text (the blanks between elements stay out of the tree).
+    const pugi::xml_parse_result parsed =
+        document->load_buffer(response.Body.constData(), size_t(response.Body.size()), pugi::parse_default | pugi::parse_ws_pcdata_single);
     const bool success = response.Status >= 200 && response.Status <= 299;
     if (!parsed) {
         response.EnsureSuccess();

@@ -1,6 +1,7 @@
 #include "services/soap/XElement.h"
 
-#include <sstream>
+#include "model/xml/common/XmlValues.h"
+
 #include <stdexcept>
 
 namespace DomainServices {
@@ -29,7 +30,9 @@ XElement::~XElement() = default;
 XElement XElement::Parse(QByteArrayView text)
 {
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(text.data(), size_t(text.size()), pugi::parse_default, pugi::encoding_utf8);
+    // A text of blanks alone is a text (the blanks between elements stay out of the tree).
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(text.data(), size_t(text.size()), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (!parsed)
         throw std::invalid_argument(std::string("not an XML element: ") + parsed.description());
     if (!document.document_element())
@@ -46,9 +49,7 @@ QByteArray XElement::ToText() const
 {
     if (IsEmpty())
         return {};
-    std::ostringstream out;
-    Root().print(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return QByteArray::fromStdString(out.str());
+    return QByteArray::fromStdString(Model::Serialization::XmlValues::PrintedKeepingLineEnds(Root(), "", pugi::format_raw | pugi::format_no_declaration));
 }
 
 } // namespace DomainServices

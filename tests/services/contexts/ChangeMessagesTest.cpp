@@ -63,8 +63,7 @@ protected:
         awaitTask(context->SaveDoneAsync(io), 30s);
         drain();
     }
-    /// The log entry written, as its lines. (The line ends travel as CR LF; the SOAP text form
-    /// keeps only the LF.)
+    /// The log entry written, as its lines (ended by CR LF).
     QStringList logLines() const
     {
         const QStringList logs = userLogs();
@@ -362,9 +361,18 @@ TEST_F(ChangeMessagesTest, ASaveWithNothingChangedStillPushesAndLogs)
 {
     saveDone();
     EXPECT_EQ(joined(commands()), "<SendAllConfig />");
-    EXPECT_EQ(joined(userLogs()), "");
-    EXPECT_EQ(userLogs().size(), 1);
     EXPECT_EQ(joined(statuses), "Saved Configuration | Done.");
+    // The entry as it was built, as the controller reads it: an empty text, not nil; then one
+    // line with its CR LF.
+    const auto message = [this] {
+        const auto calls = controller.soapCalls(QStringLiteral("SaveUserLogAction"));
+        const auto* parameter = calls.size() == 1 ? calls.first().Parameter(u"message") : nullptr;
+        return parameter ? parameter->Text() : std::optional<QString>(QStringLiteral("(not sent once)"));
+    };
+    EXPECT_EQ(message(), std::optional<QString>(QStringLiteral("")));
+    objectOf(root->ZoneGroups().at(0))->MarkDirty();
+    saveDone();
+    EXPECT_EQ(message(), std::optional<QString>(QStringLiteral("Zone Group: Group 1 - Zone Group ID:1 was updated.\r\n")));
 }
 
 TEST_F(ChangeMessagesTest, AnEditedControllerAddressIsSentLast)

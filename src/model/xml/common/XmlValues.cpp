@@ -240,6 +240,41 @@ void XmlValues::AppendXmlText(pugi::xml_node node, std::string& text)
     }
 }
 
+void XmlValues::PrintKeepingLineEnds(pugi::xml_node node, pugi::xml_writer& out, const char* indent, unsigned int flags)
+{
+    // The console writes no CDATA section, the one place where a reference would not be read.
+    struct Escaping : pugi::xml_writer {
+        explicit Escaping(pugi::xml_writer& out) : out(out) {}
+        void write(const void* data, size_t size) override
+        {
+            const char* run = static_cast<const char*>(data);
+            const char* const end = run + size;
+            while (run != end) {
+                const auto* found = static_cast<const char*>(std::memchr(run, '\r', size_t(end - run)));
+                const char* stop = found ? found : end;
+                if (stop != run)
+                    out.write(run, size_t(stop - run));
+                if (!found)
+                    return;
+                out.write("&#13;", 5);
+                run = found + 1;
+            }
+        }
+        pugi::xml_writer& out;
+    } escaping(out);
+    node.print(escaping, indent, flags, pugi::encoding_utf8);
+}
+
+std::string XmlValues::PrintedKeepingLineEnds(pugi::xml_node node, const char* indent, unsigned int flags)
+{
+    struct StringWriter : pugi::xml_writer {
+        void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+        std::string text;
+    } writer;
+    PrintKeepingLineEnds(node, writer, indent, flags);
+    return std::move(writer.text);
+}
+
 std::optional<QString> XmlValues::ReadValueString(pugi::xml_node element, const char* child,
                                                             const char* attribute)
 {

@@ -110,6 +110,12 @@ public:
     static QByteArray ToXmlText(pugi::xml_node node);
     // The same text, appended to `text`.
     static void AppendXmlText(pugi::xml_node node, std::string& text);
+    // The node printed as pugixml prints it (with `indent` and `flags`), but that a carriage
+    // return in element text is written "&#13;" as well: the printer escapes it, with line feeds
+    // and tabs, only in attribute values. Every XML text that goes to the controller is printed
+    // so, or the controller reads a line that ends in CR LF as one that ends in LF.
+    static void PrintKeepingLineEnds(pugi::xml_node node, pugi::xml_writer& out, const char* indent, unsigned int flags);
+    static std::string PrintedKeepingLineEnds(pugi::xml_node node, const char* indent, unsigned int flags);
 
     // --- reading: texts ---
     static std::optional<QString> ReadValueString(pugi::xml_node element, const char* child, const char* attribute);

@@ -9,11 +9,11 @@
 #include "model/xml/devices/EQXmlSerializer.h"
 #include "model/xml/devices/MonitorTestRunXmlSerializer.h"
 #include "model/xml/devices/MonitorTestXmlSerializer.h"
+#include "model/xml/common/XmlValues.h"
 #include "model/xml/devices/SoundMaskEQXmlSerializer.h"
 
 #include <functional>
 #include <initializer_list>
-#include <sstream>
 
 namespace Views::Commands {
 
@@ -295,9 +295,7 @@ pugi::xml_document DeviceCommands::ResolveDeviceIP(const ResolveValues& values)
 
 QString DeviceCommands::CommandText(const pugi::xml_document& command)
 {
-    std::ostringstream out;
-    command.save(out, "  ", pugi::format_indent | pugi::format_no_declaration);
-    return QString::fromStdString(out.str());
+    return QString::fromStdString(Model::Serialization::XmlValues::PrintedKeepingLineEnds(command, "  ", pugi::format_indent | pugi::format_no_declaration));
 }
 
 } // namespace Views::Commands
