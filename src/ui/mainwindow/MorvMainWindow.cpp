@@ -362,7 +362,7 @@ void MorvMainWindow::SetInstance(MorvMainWindow* value) { instanceSlot() = value
 Platform::IMediaPlayer* MorvMainWindow::Player() { return playerSlot().get(); }
 void MorvMainWindow::SetPlayerFactory(PlayerFactory factory) { playerFactory() = std::move(factory); }
 
-void MorvMainWindow::Play(const QUrl& source)
+bool MorvMainWindow::Play(const QUrl& source, const QString& name)
 {
     std::unique_ptr<Platform::IMediaPlayer>& player = playerSlot();
     if (player) {
@@ -378,8 +378,24 @@ void MorvMainWindow::Play(const QUrl& source)
     }
     const PlayerFactory& make = playerFactory();
     player = make ? make() : std::make_unique<Platform::QtMediaPlayer>();
-    player->SetSource(source);
+    const QString shown = name.isEmpty() ? QStringLiteral("the recording") : QStringLiteral("<%1>").arg(name);
+    const auto cannotPlay = [shown](const QString& reason) {
+        GUI::Messages::SendError(QStringLiteral("Cannot play %1: %2").arg(shown, reason));
+    };
+    std::optional<QString> problem = player->Problem();
+    if (!problem) {
+        player->SetSource(source);
+        problem = player->Problem();
+    }
+    if (problem) {
+        Logging::Logger::Warning("Playing {Source} failed: {Reason}", shown, *problem);
+        player.reset();
+        cannotPlay(*problem);
+        return false;
+    }
+    player->SetFailureHandler(cannotPlay);
     player->Play();
+    return true;
 }
 
 // ---- Navigation ----

@@ -78,8 +78,10 @@ public:
     static void SetInstance(MorvMainWindow* value);
     /// The one player of recorded messages; null before the first Play.
     static Platform::IMediaPlayer* Player();
-    /// Stops what plays and plays `source` through a new player.
-    static void Play(const QUrl& source);
+    /// Stops what plays and plays `source` through a new player. A player that cannot play (no
+    /// audio output, a source the back end refuses) or fails later sends "Cannot play <name>: ..."
+    /// as an error line and plays nothing; false when it could not start.
+    static bool Play(const QUrl& source, const QString& name = QString());
     /// How Play makes its player (a QMediaPlayer unless set).
     static void SetPlayerFactory(PlayerFactory factory);
 

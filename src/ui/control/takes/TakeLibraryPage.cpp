@@ -341,7 +341,7 @@ QCoro::Task<> TakeLibraryPage::PlayAsync(TakePtr tag)
         co_return;
     }
     try {
-        ViewModels::Configuration::PlayWav(*bytes);
+        ViewModels::Configuration::PlayWav(*bytes, name);
     } catch (const std::exception& failure) {
         Logging::Logger::Warning(failure, "Playing {File} failed", fileName);
     }

@@ -6,9 +6,9 @@
 
 namespace ViewModels::Configuration {
 
-void PlayWav(const QByteArray& bytes)
+bool PlayWav(const QByteArray& bytes, const QString& name)
 {
-    Views::MorvMainWindow::Play(QUrl(QStringLiteral("data:audio/wav;base64,") + QString::fromLatin1(bytes.toBase64())));
+    return Views::MorvMainWindow::Play(QUrl(QStringLiteral("data:audio/wav;base64,") + QString::fromLatin1(bytes.toBase64())), name);
 }
 
 } // namespace ViewModels::Configuration

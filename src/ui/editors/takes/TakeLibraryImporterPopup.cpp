@@ -185,7 +185,7 @@ void TakeLibraryImporterPopup::PlayButton_Click(const TakeEntryPtr& tag)
 {
     if (!tag || tag->Data.isEmpty())
         return;
-    ViewModels::Configuration::PlayWav(tag->Data);
+    ViewModels::Configuration::PlayWav(tag->Data, tag->Description.isEmpty() ? tag->FilePath : tag->Description);
 }
 
 void TakeLibraryImporterPopup::planMerge(Importer& importer)

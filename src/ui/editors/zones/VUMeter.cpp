@@ -162,12 +162,21 @@ void VUMeter::relayout()
     m_lblLowBound->setText(g.LowText);
     placeLabel(m_lblHighBound, g.HighLabelTop);
     placeLabel(m_lblLowBound, g.LowLabelTop);
-    qDeleteAll(m_scaleLabels);
+    // The scale labels are kept and reused, never deleted here: a layout runs from the bar's
+    // resize, which Qt sends while it shows the scale area's children one by one from a copy of
+    // their list, and a label deleted then would be shown after it was gone. Labels the scale
+    // no longer needs are hidden until a later layout takes them again.
+    while (m_labelPool.size() < g.ScaleLabels.size())
+        m_labelPool.append(makeLabel(m_scaleArea, QString(), Qt::AlignRight | Qt::AlignVCenter));
     m_scaleLabels.clear();
-    for (const auto& scale : g.ScaleLabels) {
-        auto* label = makeLabel(m_scaleArea, QString(), Qt::AlignRight | Qt::AlignVCenter);
-        label->setText(scale.Text);
-        placeLabel(label, scale.Top);
+    for (qsizetype i = 0; i < m_labelPool.size(); ++i) {
+        QLabel* label = m_labelPool[i];
+        if (i >= g.ScaleLabels.size()) {
+            label->hide();
+            continue;
+        }
+        label->setText(g.ScaleLabels[i].Text);
+        placeLabel(label, g.ScaleLabels[i].Top);
         label->show();
         m_scaleLabels.append(label);
     }

@@ -94,6 +94,9 @@ private:
     QLabel* m_lblZero;
     QLabel* m_lblLowBound;
     QList<QLabel*> m_scaleLabels;
+    /// Every scale label made so far (children of the scale area): the first ones are
+    /// m_scaleLabels, the rest hidden.
+    QList<QLabel*> m_labelPool;
     QWidget* m_stkUnits;
     QLineEdit* m_edtUnits;
     QLabel* m_lblUnits;

@@ -281,14 +281,15 @@ TEST_F(PageTest, ARecordedLayoutHoldsUntilTheNextTurn)
         SCOPED_TRACE(count);
         PageRecord record;
         record.PageTypeName = QStringLiteral("4Button");
-        QList<ButtonRecord> buttons;
+        // Made in place: GCC 12 at -O3 takes a moved or copied record's unset optional texts
+        // for uninitialised reads.
+        QList<ButtonRecord> buttons(count);
         for (int i = 0; i < count; ++i) {
-            ButtonRecord button;
+            ButtonRecord& button = buttons[i];
             button.Left = 500 + i;
             button.Top = 300 + i;
             button.Width = 50;
             button.Height = 40;
-            buttons.append(button);
         }
         record.Buttons = buttons;
         const auto turned = std::make_shared<TouchMicTemplate>(root.get());

@@ -27,8 +27,12 @@ std::string dump(pugi::xml_node node)
     std::string text = std::to_string(int(node.type())) + "<" + node.name() + ">[" + node.value() + "]";
     for (const pugi::xml_attribute attribute : node.attributes())
         text += std::string(" ") + attribute.name() + "=[" + attribute.value() + "]";
-    for (const pugi::xml_node child : node.children())
-        text += "(" + dump(child) + ")";
+    for (const pugi::xml_node child : node.children()) {
+        // Appended piece by piece: GCC 12 at -O3 takes "(" + a temporary for an overlapping copy.
+        text += '(';
+        text += dump(child);
+        text += ')';
+    }
     return text;
 }
 

@@ -496,9 +496,11 @@ TEST(DeviceXmlSerializer, BridgeAddressesAreItsInterfacesOnEveryPass)
         d.ID = 7;
         d.Type = type;
         d.Network.emplace().IpAddress = QStringLiteral("10.0.0.42");
-        QList<Model::Devices::SubUnit> units;
+        // Made in place: GCC 12 at -O3 takes a moved unit's unset optional lists for
+        // uninitialised reads.
+        QList<Model::Devices::SubUnit> units(4);
         for (int i = 0; i < 4; ++i) {
-            Model::Devices::SubUnit& unit = units.emplace_back();
+            Model::Devices::SubUnit& unit = units[i];
             unit.Network.emplace().IpAddress = QStringLiteral("10.0.0.%1").arg(43 + i);
             // The Dante bridge's second and fourth interfaces are its modules.
             if (type == DeviceTypes::AudioBridgeCobranetDante && i % 2 == 1)

@@ -1,8 +1,9 @@
 // The recorded-message and chime pages against the test controller: WAV uploads of an empty file,
 // one a chunk long and one a byte longer (chunks, end call, the take's name and length), the
 // refusals of an upload (no role, no local controller, no WAV, a refused second chunk that leaves
-// the take's file name as it was), one transfer at a time, playing, the volume factors, pushing,
-// and export and import through the merge dialog. Picture: recorded-messages.png.
+// the take's file name as it was), one transfer at a time, playing and playing where nothing can
+// play, the volume factors, pushing, and export and import through the merge dialog. Picture:
+// recorded-messages.png.
 
 #include "config/actions/MorvTake.h"
 #include "config/root/Morv.h"
@@ -18,6 +19,8 @@
 #include "ui/mainwindow/MorvMainWindow.h"
 
 #include <QFile>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -261,6 +264,65 @@ TEST_F(TakeLibraryPageTest, OneTransferAtATimeAndPlayingCollectsTheWholeFile)
     awaitTask(page.PlayAsync(take), 10s);
     EXPECT_EQ(joined(errors), "Error downloading <Evacuate - [Take 7]>: gone | Error downloading <Evacuate - [Take 7]>");
     EXPECT_EQ(played.size(), 1);
+}
+
+// Play on a downloaded take, where nothing can play it: the back end's own player on a machine
+// without an audio output (no sound server), and players that refuse the source or fail once
+// playing. Each says so as an error line; the page stays and nothing is left playing.
+TEST_F(TakeLibraryPageTest, PlayWhereNothingCanPlayReportsItAndKeepsThePage)
+{
+    controller.setDownloadableFile(QStringLiteral("old.wav"), wav(500));
+
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        Views::MorvMainWindow::SetPlayerFactory({});
+        awaitTask(page.PlayAsync(take), 10s);
+        EXPECT_EQ(joined(errors), "Cannot play <Evacuate - [Take 7]>: no audio output");
+        EXPECT_EQ(Views::MorvMainWindow::Player(), nullptr);
+    }
+
+    struct Refusing : Platform::IMediaPlayer {
+        std::optional<QString> Before, After;
+        bool FailsWhilePlaying = false;
+        bool SourceSet = false;
+        FailureHandler Failed;
+        void SetSource(const QUrl&) override { SourceSet = true; }
+        void Play() override
+        {
+            if (FailsWhilePlaying && Failed)
+                Failed(QStringLiteral("the sink did not open"));
+        }
+        void Pause() override {}
+        std::optional<QString> Problem() const override { return SourceSet ? After : Before; }
+        void SetFailureHandler(FailureHandler handler) override { Failed = std::move(handler); }
+    };
+    const struct {
+        const char* Name;
+        std::optional<QString> Before, After;
+        bool FailsWhilePlaying;
+        const char* Error;
+        bool PlayerKept;
+    } cases[] = {
+        {"no output", QStringLiteral("no audio output"), std::nullopt, false, "Cannot play <Evacuate - [Take 7]>: no audio output", false},
+        {"source refused", std::nullopt, QStringLiteral("unsupported format"), false, "Cannot play <Evacuate - [Take 7]>: unsupported format", false},
+        {"fails once playing", std::nullopt, std::nullopt, true, "Cannot play <Evacuate - [Take 7]>: the sink did not open", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        errors.clear();
+        Views::MorvMainWindow::SetPlayerFactory([&c] {
+            auto player = std::make_unique<Refusing>();
+            player->Before = c.Before;
+            player->After = c.After;
+            player->FailsWhilePlaying = c.FailsWhilePlaying;
+            return player;
+        });
+        awaitTask(page.PlayAsync(take), 10s);
+        EXPECT_EQ(joined(errors), c.Error);
+        EXPECT_EQ(Views::MorvMainWindow::Player() != nullptr, c.PlayerKept);
+        EXPECT_FALSE(page.IsTransferRunning());
+    }
+    page.show();
+    EXPECT_TRUE(page.isVisible());
 }
 
 TEST_F(TakeLibraryPageTest, TheVolumeFactorIsSentAndResetOnlyWhenTheControllerMadeIt)

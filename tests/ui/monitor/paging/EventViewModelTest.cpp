@@ -37,7 +37,7 @@ TEST_F(EventViewModelTest, AStartOrStopShowsItsCaptionDisablesTheRowAndReportsTh
     };
     for (const Row& row : rows) {
         const QString operation = QLatin1String(row.Operation);
-        SCOPED_TRACE(row.Operation + (" " + row.Report.toStdString()));
+        SCOPED_TRACE((operation + u' ' + row.Report).toStdString());
         statuses.clear();
         errors.clear();
         controller.clearRequests();
