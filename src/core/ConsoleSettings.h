@@ -20,8 +20,13 @@ public:
     ConsoleSettings& operator=(const ConsoleSettings&) = delete;
 
     /// The settings the console runs with: those installed with SetCurrent, else the
-    /// application's own QSettings store.
+    /// application's own store (OpenApplicationStore in the user's configuration folder).
     static ConsoleSettings& Current();
+    /// The application's own store in `configFolder`: "Morv/morv-console.conf", user-only in a
+    /// user-only folder, as it holds passwords. A store that an older console kept under Qt's
+    /// "Unknown Organization" is moved there first when there is none yet, so no setting is lost
+    /// and no copy is left readable by others.
+    static std::unique_ptr<QSettings> OpenApplicationStore(const QString& configFolder);
     /// Replaces the settings Current answers with; none goes back to the application's store.
     static void SetCurrent(std::shared_ptr<ConsoleSettings> settings);
 

@@ -2,6 +2,7 @@
 
 #include "config/interfaces/IMorvTake.h"
 #include "core/Messages.h"
+#include "core/helpers/UserOnlyFiles.h"
 #include "logging/Logger.h"
 #include "services/contexts/IMorvContext.h"
 #include "services/contexts/StorageError.h"
@@ -9,7 +10,6 @@
 
 #include <QFile>
 #include <QPointer>
-#include <QSaveFile>
 #include <QScopeGuard>
 
 #include <exception>
@@ -37,14 +37,12 @@ void addTakes(QList<TakePackage::Take>& package, const std::optional<TakeLibrary
     }
 }
 
-/// Writes `bytes` into `path` whole, or leaves the file as it was; throws a StorageError.
+/// Writes `bytes` into `path` whole and user-only (a site's recordings), or leaves the file as it
+/// was; throws a StorageError.
 void saveWhole(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Repositories::StorageError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw Repositories::StorageError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    if (const QString reason = Helpers::UserOnlyFiles::Write(path, bytes); !reason.isEmpty())
+        throw Repositories::StorageError(QStringLiteral("Cannot write %1: %2").arg(path, reason));
 }
 
 // Each answers whether the list changed: only a change marks the importer dirty.
