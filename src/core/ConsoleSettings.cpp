@@ -200,4 +200,13 @@ qint64 ConsoleSettings::MaxArchiveUnpackedBytes() const
 
 void ConsoleSettings::SetMaxArchiveUnpackedBytes(qint64 bytes) { m_store->setValue(QStringLiteral("Archives/MaxUnpackedBytes"), bytes); }
 
+qint64 ConsoleSettings::MaxTakeBytes() const
+{
+    bool ok = false;
+    const qint64 stored = m_store->value(QStringLiteral("Archives/MaxTakeBytes")).toLongLong(&ok);
+    return ok && stored > 0 ? stored : qint64(512) * 1024 * 1024;
+}
+
+void ConsoleSettings::SetMaxTakeBytes(qint64 bytes) { m_store->setValue(QStringLiteral("Archives/MaxTakeBytes"), bytes); }
+
 } // namespace Helpers

@@ -78,6 +78,10 @@ public:
     /// The most bytes an imported archive may unpack to (4 GiB).
     qint64 MaxArchiveUnpackedBytes() const;
     void SetMaxArchiveUnpackedBytes(qint64 bytes);
+    /// The most bytes one take or image of a take package may unpack to (512 MiB): a real
+    /// recording stays well below, a package that claims more is refused before it fills memory.
+    qint64 MaxTakeBytes() const;
+    void SetMaxTakeBytes(qint64 bytes);
 
     // Companion programs.
     /// The speaker configuration program the device editor starts for speakers (empty, the

@@ -1,6 +1,7 @@
 #include "services/contexts/SystemFolder.h"
 
 #include "config/stations/touch/TouchMicTemplate.h"
+#include "core/helpers/PlainFileName.h"
 #include "core/helpers/UserOnlyFiles.h"
 #include "logging/Logger.h"
 #include "services/contexts/LocalDataFolder.h"
@@ -67,7 +68,7 @@ QString SystemFolder::FolderName(const QUuid& uid) { return uid.toString(QUuid::
 bool SystemFolder::IsBareFileName(const QString& name)
 {
     // The rule the touch templates already apply to the image names their records carry.
-    return ConfigurationObjects::MicTemplates::Touch::TouchMicTemplate::IsPlainFileName(name);
+    return Helpers::IsPlainFileName(name);
 }
 
 std::optional<QString> SystemFolder::Open(bool create) const

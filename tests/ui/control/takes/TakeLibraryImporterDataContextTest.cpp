@@ -89,6 +89,7 @@ TEST_F(TakeLibraryImporterDataContextTest, EachKindOfLibraryAndABackupComeBackWh
         EXPECT_EQ(first.Data, exact);
         EXPECT_TRUE(first.IncludeInMerge());
         EXPECT_EQ(back->AvailableTakes().at(1)->Data, longer);
+        EXPECT_TRUE(statuses.contains(QStringLiteral("Reading the package: 2 of 2 files"))) << joined(statuses);
     }
     EXPECT_TRUE(statuses.contains(QStringLiteral("Downloading: Exact")));
     EXPECT_TRUE(statuses.contains(QStringLiteral("Packaging file")));
