@@ -31,7 +31,7 @@ void readFrame(benchmark::State& state, const QByteArray& record)
         HubRecordSplitter splitter(1024 * 1024);
         const HubRecordSplitter::Split split = splitter.Take(frame);
         for (const QByteArrayView text : split.Records) {
-            const LiveFeed::HubRecord read = LiveFeed::ReadHubRecord(text);
+            const LiveFeed::HubRecord read(text);
             benchmark::DoNotOptimize(read.Type);
         }
         records = split.Records.size();

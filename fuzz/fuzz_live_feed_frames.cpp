@@ -62,7 +62,7 @@ void splitAsHubFrames(const uint8_t* data, size_t size)
     if (once != expected || wholeOversized != expectedOversized)
         std::abort();
     for (const QByteArray& record : once) {
-        const HubRecord read = ReadHubRecord(record);
+        const HubRecord read(record);
         if (read.Problem == HubRecord::Fault::NotAnObject && read.Message.IsObject())
             std::abort();
         if (read.Problem == HubRecord::Fault::None) {

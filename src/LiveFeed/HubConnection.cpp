@@ -375,7 +375,7 @@ void HubConnection::reportFault(Fault fault, qsizetype occurrences)
 
 void HubConnection::onRecord(QByteArrayView text)
 {
-    const HubRecord record = ReadHubRecord(text);
+    const HubRecord record(text);
     if (record.Problem == HubRecord::Fault::NotAnObject) {
         reportFault(Fault::NotAnObject, 1);
         return;

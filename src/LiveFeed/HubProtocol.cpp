@@ -30,6 +30,9 @@ HubRecordSplitter::Split HubRecordSplitter::Take(QByteArrayView frame)
         }
         m_pending.clear();
         start = end + 1;
+        // A run of separators makes no records: passed over without another search.
+        while (start < size && data[start] == HubRecordSeparator)
+            ++start;
     }
     if (start < size && !m_skipping) {
         if (m_pending.size() + (size - start) > m_maximum) {
@@ -49,6 +52,27 @@ void HubRecordSplitter::Reset()
     m_skipping = false;
 }
 
+HubRecord::HubRecord(QByteArrayView text) : m_pool(m_buffer, sizeof m_buffer), Message(&m_pool, 256, &m_pool)
+{
+    qsizetype first = 0;
+    while (first < text.size() && (text[first] == ' ' || text[first] == '\t' || text[first] == '\r' || text[first] == '\n'))
+        ++first;
+    if (first == text.size() || text[first] != '{') {
+        Problem = Fault::NotAnObject;
+        return;
+    }
+    Message.Parse(text.data(), std::size_t(text.size()));
+    if (Message.HasParseError() || !Message.IsObject()) {
+        Problem = Fault::NotAnObject;
+        return;
+    }
+    const auto type = Message.FindMember("type");
+    if (type == Message.MemberEnd() || !type->value.IsInt())
+        Problem = Fault::NoType;
+    else
+        Type = type->value.GetInt();
+}
+
 QString HubRecord::Text(const char* name) const
 {
     if (!Message.IsObject())
@@ -66,29 +90,6 @@ const rapidjson::Value& HubRecord::Arguments() const
         return none;
     const auto found = Message.FindMember("arguments");
     return found != Message.MemberEnd() && found->value.IsArray() ? found->value : none;
-}
-
-HubRecord ReadHubRecord(QByteArrayView record)
-{
-    HubRecord read;
-    qsizetype first = 0;
-    while (first < record.size() && (record[first] == ' ' || record[first] == '\t' || record[first] == '\r' || record[first] == '\n'))
-        ++first;
-    if (first == record.size() || record[first] != '{') {
-        read.Problem = HubRecord::Fault::NotAnObject;
-        return read;
-    }
-    read.Message.Parse(record.data(), std::size_t(record.size()));
-    if (read.Message.HasParseError() || !read.Message.IsObject()) {
-        read.Problem = HubRecord::Fault::NotAnObject;
-        return read;
-    }
-    const auto type = read.Message.FindMember("type");
-    if (type == read.Message.MemberEnd() || !type->value.IsInt())
-        read.Problem = HubRecord::Fault::NoType;
-    else
-        read.Type = type->value.GetInt();
-    return read;
 }
 
 } // namespace LiveFeed

@@ -12,6 +12,7 @@
 #include <QString>
 #include <rapidjson/document.h>
 
+#include <cstddef>
 #include <optional>
 
 namespace LiveFeed {
@@ -42,22 +43,33 @@ private:
     bool m_skipping = false; // inside a record already dropped as too long
 };
 
-/// One record read as the hub protocol's JSON message.
-struct HubRecord {
+/// One record read as the hub protocol's JSON message. Made where it is used and never copied: a
+/// record of a few kilobytes is read into the object's own buffer, without a heap allocation, and
+/// a record that cannot be an object (it does not begin with a brace) is not even parsed.
+class HubRecord {
+public:
     enum class Fault { None, NotAnObject, NoType };
-    rapidjson::Document Message;
-    Fault Problem = Fault::None;
-    /// The "type" member (valid when Problem is None, and once the handshake is answered).
-    int Type = 0;
+    using Document = rapidjson::GenericDocument<rapidjson::UTF8<>, rapidjson::MemoryPoolAllocator<>, rapidjson::MemoryPoolAllocator<>>;
+
+    /// Reads `text`; one that is no JSON object, or has no integer "type", names its fault.
+    explicit HubRecord(QByteArrayView text);
+    HubRecord(const HubRecord&) = delete;
+    HubRecord& operator=(const HubRecord&) = delete;
 
     /// The text member `name` of the message, empty when it has none or another kind of value.
     QString Text(const char* name) const;
     /// The "arguments" array, or an empty one.
     const rapidjson::Value& Arguments() const;
-};
 
-/// Reads one record; a record that is no JSON object, or has no integer "type", names its fault.
-/// A record that cannot be an object (it does not begin with a brace) is not even parsed.
-HubRecord ReadHubRecord(QByteArrayView record);
+private:
+    alignas(std::max_align_t) char m_buffer[4096];
+    rapidjson::MemoryPoolAllocator<> m_pool;
+
+public:
+    Document Message;
+    Fault Problem = Fault::None;
+    /// The "type" member (valid when Problem is None).
+    int Type = 0;
+};
 
 } // namespace LiveFeed

@@ -58,16 +58,22 @@ TEST(HubRecordSplitter, ResetForgetsARecordBegunBefore)
 
 TEST(HubRecord, ReadsTheTypeOrNamesTheFault)
 {
-    EXPECT_EQ(LiveFeed::ReadHubRecord(R"( {"type":1,"target":"T","arguments":[1]})").Type, 1);
-    const HubRecord invocation = LiveFeed::ReadHubRecord(R"({"type":1,"target":"T","arguments":[1]})");
+    EXPECT_EQ(HubRecord(R"( {"type":1,"target":"T","arguments":[1]})").Type, 1);
+    const HubRecord invocation(R"({"type":1,"target":"T","arguments":[1]})");
     EXPECT_EQ(invocation.Problem, HubRecord::Fault::None);
     EXPECT_EQ(invocation.Text("target"), QStringLiteral("T"));
     EXPECT_EQ(invocation.Arguments().Size(), 1u);
     for (const char* text : {"not json", "[1]", "{", " ", "\"x\""})
-        EXPECT_EQ(LiveFeed::ReadHubRecord(text).Problem, HubRecord::Fault::NotAnObject) << text;
+        EXPECT_EQ(HubRecord(text).Problem, HubRecord::Fault::NotAnObject) << text;
     for (const char* text : {"{}", R"({"type":"1"})", R"({"type":1.5})"})
-        EXPECT_EQ(LiveFeed::ReadHubRecord(text).Problem, HubRecord::Fault::NoType) << text;
-    EXPECT_EQ(LiveFeed::ReadHubRecord(R"({"type":7})").Arguments().Size(), 0u);
+        EXPECT_EQ(HubRecord(text).Problem, HubRecord::Fault::NoType) << text;
+    EXPECT_EQ(HubRecord(R"({"type":7})").Arguments().Size(), 0u);
+    // A record larger than the reader's own buffer reads the same.
+    const QByteArray large = R"({"type":1,"target":")" + QByteArray(20000, 'x') + R"(","arguments":[1,2,3]})";
+    const HubRecord big(large);
+    EXPECT_EQ(big.Problem, HubRecord::Fault::None);
+    EXPECT_EQ(big.Text("target").size(), 20000);
+    EXPECT_EQ(big.Arguments().Size(), 3u);
 }
 
 } // namespace
