@@ -7,6 +7,13 @@
 // inflated under the caps; MB/s. QuaZipWrite and QuaZipRead: the same files deflated into and
 // inflated from an archive in memory with QuaZip alone. The report ends with the ratios of the
 // export over the bare write and of the import over the bare read.
+//
+// ReadPeak/<MiB>: a package file of one take of 16, 64 or 256 MiB read as the importer reads it
+// (from the file, on this thread); the counters are the process's peak over what it held before
+// ("peak_MB") and that peak over the take's size ("peak_per_take": the take must be held once,
+// so about 1). BombPeak/<MiB>: a package of a few hundred KiB whose one named entry inflates to
+// 64, 256 or 1024 MiB of zeros, read under the settings' caps (512 MiB a take): the first two are
+// read, the last refused; "peak_MB" stays near the entry's own size and never reaches the claim.
 #include "BenchApplication.h"
 #include "ControllerThread.h"
 #include "EventLoopStall.h"
@@ -28,6 +35,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "services/contexts/StorageError.h"
+#include "services/takes/TakePackage.h"
+
+#include <malloc.h>
+
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -39,6 +53,7 @@ constexpr qint64 TotalBytes = qint64(TakeCount) * TakeBytes;
 
 using Bench::ControllerThread;
 using ConfigurationObjects::MorvTake;
+using Repositories::TakePackage;
 using ViewModels::Configuration::TakeLibraryImporterDataContext;
 
 QTemporaryDir& folder()
@@ -197,12 +212,99 @@ void QuaZipRead(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * TotalBytes);
 }
 
+
+// A line of /proc/self/status in KiB ("VmRSS:", "VmHWM:").
+qint64 statusKiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+/// A package file holding a manifest that names "big.wav" and that entry, written a chunk at a
+/// time from `chunk(index)` until `bytes` are in.
+QString packageOf(const QString& name, qint64 bytes, const std::function<QByteArray(qint64)>& chunk)
+{
+    const QString path = folder().filePath(name);
+    if (QFile::exists(path))
+        return path;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("The package cannot be made");
+    QuaZip zip(&file);
+    zip.setZip64Enabled(true);
+    if (!zip.open(QuaZip::mdCreate))
+        throw std::runtime_error("QuaZip cannot create");
+    QuaZipFile manifest(&zip);
+    manifest.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("takes.xml")), nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION);
+    manifest.write(R"(<?xml version="1.0"?><take_library name="Bench"><take id="1" type="Take" filename="big.wav"/></take_library>)");
+    manifest.close();
+    QuaZipFile entry(&zip);
+    entry.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("big.wav")), nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION);
+    for (qint64 index = 0, written = 0; written < bytes; ++index) {
+        const QByteArray part = chunk(index).left(bytes - written);
+        entry.write(part);
+        written += part.size();
+    }
+    entry.close();
+    zip.close();
+    return path;
+}
+
+/// Reads the package as the importer does and reports the peak over what was held before.
+void readPeak(benchmark::State& state, const QString& path, qint64 entryBytes)
+{
+    bool read = false;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const qint64 before = statusKiB("VmRSS:");
+        QFile peak(QStringLiteral("/proc/self/clear_refs")); // "5" starts the peak again from now
+        const bool reset = peak.open(QIODevice::WriteOnly) && peak.write("5") == 1;
+        peak.close();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        try {
+            read = TakePackage::Read(file, std::nullopt, false, TakePackage::Limits::FromSettings()).Takes.size() == 1;
+        } catch (const Repositories::StorageError&) {
+            read = false;
+        }
+        const double megabytes = double(statusKiB("VmHWM:") - before) / 1024.0;
+        state.counters["peak_MB"] = reset ? megabytes : -1;
+        state.counters["peak_per_take"] = reset ? megabytes * 1024.0 * 1024.0 / double(entryBytes) : -1;
+    }
+    state.counters["package_MiB"] = double(QFile(path).size()) / (1024.0 * 1024.0);
+    state.counters["read"] = read;
+}
+
+void ReadPeak(benchmark::State& state)
+{
+    environment();
+    const qint64 bytes = state.range(0) * 1024 * 1024;
+    const QString path = packageOf(QStringLiteral("take-%1.wqn").arg(state.range(0)), bytes, [](qint64 index) { return takeBytes(int(index)); });
+    readPeak(state, path, bytes);
+}
+
+void BombPeak(benchmark::State& state)
+{
+    environment();
+    const qint64 bytes = state.range(0) * 1024 * 1024;
+    static const QByteArray zeros(TakeBytes, '\0');
+    const QString path = packageOf(QStringLiteral("bomb-%1.wqn").arg(state.range(0)), bytes, [](qint64) { return zeros; });
+    readPeak(state, path, bytes);
+}
+
 } // namespace
 
 BENCHMARK(Export)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(QuaZipWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(Import)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(QuaZipRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(ReadPeak)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BombPeak)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv)
 {

@@ -19,7 +19,10 @@ using Logging::Logger;
 
 namespace {
 
-constexpr char RecordSeparator = '\x1e';
+constexpr char RecordSeparator = HubRecordSeparator;
+// How often one kind of fault of the server's is logged at most: a server that repeats it in
+// every record would otherwise fill the log and hold the thread.
+constexpr qint64 FaultReportIntervalMs = 60'000;
 
 // The hub protocol's message types.
 enum MessageType { Invocation = 1, StreamItem = 2, Completion = 3, StreamInvocation = 4, CancelInvocation = 5,
@@ -37,7 +40,9 @@ QString textMember(const rapidjson::Value& object, const char* name)
 
 HubConnection::HubConnection(QUrl url, HubConnectionOptions options)
     : m_url(std::move(url))
+    , m_urlText(m_url.toString())
     , m_options(std::move(options))
+    , m_splitter(m_options.MaximumMessageSize)
 {
     m_keepAlive.setInterval(m_options.KeepAliveInterval);
     connect(&m_keepAlive, &QTimer::timeout, this, [this] { sendRecord(R"({"type":6})"); });
@@ -102,7 +107,7 @@ QCoro::Task<void> HubConnection::StartAsync()
     if (m_stopping) {
         dropSocket();
         setState(State::Disconnected);
-        throw HubConnectionException(QStringLiteral("the hub connection to %1 was stopped while it started").arg(m_url.toString()));
+        throw HubConnectionException(QStringLiteral("the hub connection to %1 was stopped while it started").arg(m_urlText));
     }
     setState(State::Connected);
 }
@@ -157,7 +162,7 @@ QCoro::Task<void> HubConnection::connectOnceAsync()
 
     rapidjson::Document negotiation;
     negotiation.Parse(answer.constData(), std::size_t(answer.size()));
-    const QString hub = m_url.toString();
+    const QString hub = m_urlText;
     if (negotiation.HasParseError() || !negotiation.IsObject())
         throw HubConnectionException(QStringLiteral("the negotiation of %1 answered no JSON object").arg(hub));
     if (const QString error = textMember(negotiation, "error"); !error.isEmpty())
@@ -229,14 +234,14 @@ QCoro::Task<void> HubConnection::reconnectAsync()
         if (gone(self) || m_stopping)
             co_return;
         if (!failure) {
-            Logger::Info("Hub {Hub} reconnected", m_url.toString());
+            Logger::Info("Hub {Hub} reconnected", m_urlText);
             setState(State::Connected);
             co_return;
         }
         dropSocket();
-        Logger::Warning(failure, "Hub {Hub} did not reconnect", m_url.toString());
+        Logger::Warning(failure, "Hub {Hub} did not reconnect", m_urlText);
     }
-    Logger::Warning("Hub {Hub} stays closed: every reconnection failed", m_url.toString());
+    Logger::Warning("Hub {Hub} stays closed: every reconnection failed", m_urlText);
     setState(State::Disconnected);
 }
 
@@ -256,8 +261,7 @@ void HubConnection::attachSocket()
     // reconnects); below that, a message over the limit is dropped and the connection kept.
     m_socket->setMaxAllowedIncomingMessageSize(quint64(m_options.MaximumMessageSize) * 4);
     m_socket->setMaxAllowedIncomingFrameSize(quint64(m_options.MaximumMessageSize) * 4);
-    m_pending.clear();
-    m_skippingOversized = false;
+    m_splitter.Reset();
     m_binaryReported = false;
     connect(m_socket.get(), &QWebSocket::connected, this, [this] {
         if (m_phase != Phase::Opening)
@@ -269,7 +273,7 @@ void HubConnection::attachSocket()
     connect(m_socket.get(), &QWebSocket::textMessageReceived, this, &HubConnection::onText);
     connect(m_socket.get(), &QWebSocket::binaryMessageReceived, this, [this] {
         if (!m_binaryReported)
-            Logger::Warning("Hub {Hub} sent binary frames; they are ignored", m_url.toString());
+            Logger::Warning("Hub {Hub} sent binary frames; they are ignored", m_urlText);
         m_binaryReported = true;
     });
 }
@@ -311,7 +315,7 @@ void HubConnection::connectionLost(const QString& reason)
     dropSocket();
     if (m_stopping || m_destroyed)
         return;
-    Logger::Warning("Hub {Hub} lost its connection: {Reason}", m_url.toString(), reason);
+    Logger::Warning("Hub {Hub} lost its connection: {Reason}", m_urlText, reason);
     ConfigurationObjects::Extensions::AsyncExtensions::Forget(reconnectAsync());
 }
 
@@ -319,72 +323,85 @@ void HubConnection::onText(const QString& text)
 {
     if (m_phase == Phase::Open)
         m_serverTimeout.start();
-    QByteArray data = text.toUtf8();
-    if (m_skippingOversized) {
-        const qsizetype end = data.indexOf(RecordSeparator);
-        if (end < 0)
-            return;
-        data.remove(0, end + 1);
-        m_skippingOversized = false;
-    }
-    m_pending += data;
-    QList<QByteArray> records;
-    const auto oversized = [this] {
-        Logger::Warning("Hub {Hub} sent a message of more than {Limit} bytes; it is dropped", m_url.toString(),
-                        m_options.MaximumMessageSize);
-    };
-    for (qsizetype end; (end = m_pending.indexOf(RecordSeparator)) >= 0;) {
-        if (end > m_options.MaximumMessageSize)
-            oversized();
-        else
-            records.append(m_pending.left(end));
-        m_pending.remove(0, end + 1);
-    }
-    if (m_pending.size() > m_options.MaximumMessageSize) {
-        oversized();
-        m_pending.clear();
-        m_skippingOversized = true;
-    }
+    const QByteArray data = text.toUtf8();
+    const HubRecordSplitter::Split split = m_splitter.Take(data);
+    if (split.Oversized > 0)
+        reportFault(Fault::Oversized, split.Oversized);
     // A handler may stop or drop this connection; the messages after that are not delivered.
     const QPointer<HubConnection> self(this);
     const QWebSocket* socket = m_socket.get();
-    for (const QByteArray& record : records) {
+    for (const QByteArrayView record : split.Records) {
         if (gone(self) || m_socket.get() != socket || m_stopping)
             return;
         onRecord(record);
     }
 }
 
-void HubConnection::onRecord(QByteArrayView record)
+void HubConnection::reportFault(Fault fault, qsizetype occurrences)
 {
-    rapidjson::Document message;
-    message.Parse(record.data(), std::size_t(record.size()));
-    if (message.HasParseError() || !message.IsObject()) {
-        Logger::Warning("Hub {Hub} sent a message that is no JSON object; it is dropped", m_url.toString());
+    FaultReport& report = m_faultReports[std::size_t(fault)];
+    if (report.Logged.isValid() && !report.Logged.hasExpired(FaultReportIntervalMs)) {
+        report.Unreported += occurrences;
+        return;
+    }
+    const qsizetype since = report.Unreported;
+    report.Unreported = occurrences - 1;
+    report.Logged.start();
+    switch (fault) {
+    case Fault::NotAnObject:
+        if (since > 0)
+            Logger::Warning("Hub {Hub} sent a message that is no JSON object; it is dropped ({Count} more since the last report)",
+                            m_urlText, since);
+        else
+            Logger::Warning("Hub {Hub} sent a message that is no JSON object; it is dropped", m_urlText);
+        break;
+    case Fault::NoType:
+        if (since > 0)
+            Logger::Warning("Hub {Hub} sent a message without a type; it is dropped ({Count} more since the last report)",
+                            m_urlText, since);
+        else
+            Logger::Warning("Hub {Hub} sent a message without a type; it is dropped", m_urlText);
+        break;
+    case Fault::Oversized:
+        if (since > 0)
+            Logger::Warning("Hub {Hub} sent a message of more than {Limit} bytes; it is dropped ({Count} more since the last report)",
+                            m_urlText, m_options.MaximumMessageSize, since);
+        else
+            Logger::Warning("Hub {Hub} sent a message of more than {Limit} bytes; it is dropped", m_urlText,
+                            m_options.MaximumMessageSize);
+        break;
+    }
+}
+
+void HubConnection::onRecord(QByteArrayView text)
+{
+    const HubRecord record(text);
+    if (record.Problem == HubRecord::Fault::NotAnObject) {
+        reportFault(Fault::NotAnObject, 1);
         return;
     }
     if (m_phase == Phase::Handshaking && !m_handshakeAnswered) {
         m_handshakeAnswered = true;
-        m_handshakeError = textMember(message, "error");
+        m_handshakeError = record.Text("error");
         QMetaObject::invokeMethod(this, &HubConnection::transportSettled, Qt::QueuedConnection);
         return;
     }
-    const auto type = message.FindMember("type");
-    if (type == message.MemberEnd() || !type->value.IsInt()) {
-        Logger::Warning("Hub {Hub} sent a message without a type; it is dropped", m_url.toString());
+    if (record.Problem == HubRecord::Fault::NoType) {
+        reportFault(Fault::NoType, 1);
         return;
     }
-    switch (type->value.GetInt()) {
+    const rapidjson::Value& message = record.Message;
+    switch (record.Type) {
     case Invocation:
-        dispatchInvocation(message);
+        dispatchInvocation(record);
         break;
     case Ping:
         break;
     case Close: {
-        const QString error = textMember(message, "error");
+        const QString error = record.Text("error");
         const auto allow = message.FindMember("allowReconnect");
         const bool reconnect = allow != message.MemberEnd() && allow->value.IsBool() && allow->value.GetBool();
-        Logger::Warning("Hub {Hub} closed the connection: {Error}", m_url.toString(), error);
+        Logger::Warning("Hub {Hub} closed the connection: {Error}", m_urlText, error);
         if (reconnect) {
             connectionLost(error.isEmpty() ? QStringLiteral("closed by the server") : error);
         } else {
@@ -397,20 +414,17 @@ void HubConnection::onRecord(QByteArrayView record)
         break;
     }
     default:
-        if (!m_reportedTypes.contains(type->value.GetInt()))
-            Logger::Warning("Hub {Hub} sent messages of type {Type}; they are ignored", m_url.toString(),
-                            type->value.GetInt());
-        m_reportedTypes.insert(type->value.GetInt());
+        if (!m_reportedTypes.contains(record.Type))
+            Logger::Warning("Hub {Hub} sent messages of type {Type}; they are ignored", m_urlText, record.Type);
+        m_reportedTypes.insert(record.Type);
         break;
     }
 }
 
-void HubConnection::dispatchInvocation(const rapidjson::Value& message)
+void HubConnection::dispatchInvocation(const HubRecord& message)
 {
-    const QString target = textMember(message, "target");
-    static const rapidjson::Value noArguments(rapidjson::kArrayType);
-    const auto found = message.FindMember("arguments");
-    const rapidjson::Value& arguments = found != message.MemberEnd() && found->value.IsArray() ? found->value : noArguments;
+    const QString target = message.Text("target");
+    const rapidjson::Value& arguments = message.Arguments();
     // A handler may bind or remove handlers: the ones bound now are the ones called.
     std::vector<Handler> handlers;
     for (const Binding& binding : m_bindings)
@@ -418,7 +432,7 @@ void HubConnection::dispatchInvocation(const rapidjson::Value& message)
             handlers.push_back(binding.Call);
     if (handlers.empty()) {
         if (!m_reportedTargets.contains(target))
-            Logger::Warning("Hub {Hub} invoked {Target}, which has no handler; ignored", m_url.toString(), target);
+            Logger::Warning("Hub {Hub} invoked {Target}, which has no handler; ignored", m_urlText, target);
         m_reportedTargets.insert(target);
         return;
     }
@@ -426,7 +440,7 @@ void HubConnection::dispatchInvocation(const rapidjson::Value& message)
         try {
             handler(arguments);
         } catch (const std::exception& error) {
-            Logger::Warning(error, "A handler of {Target} on hub {Hub} failed", target, m_url.toString());
+            Logger::Warning(error, "A handler of {Target} on hub {Hub} failed", target, m_urlText);
         }
     }
 }

@@ -9,8 +9,10 @@
 // message after another in the order the server sent them.
 
 #include "LiveFeed/HubConnectionOptions.h"
+#include "LiveFeed/HubProtocol.h"
 
 #include <QCoro/QCoroTask>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
@@ -19,6 +21,7 @@
 #include <QUrl>
 #include <rapidjson/document.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -73,6 +76,12 @@ Q_SIGNALS:
 
 private:
     enum class Phase { None, Opening, Handshaking, Open, Closing };
+    // The faults of the server's that are logged at most once a minute, with a count of the rest.
+    enum class Fault { NotAnObject, NoType, Oversized };
+    struct FaultReport {
+        QElapsedTimer Logged;
+        qsizetype Unreported = 0;
+    };
     struct Binding {
         qint64 Id;
         QString Target;
@@ -86,14 +95,16 @@ private:
     void attachSocket();
     void dropSocket();
     void onText(const QString& text);
-    void onRecord(QByteArrayView record);
-    void dispatchInvocation(const rapidjson::Value& message);
+    void onRecord(QByteArrayView text);
+    void reportFault(Fault fault, qsizetype occurrences);
+    void dispatchInvocation(const HubRecord& message);
     void onSocketClosed();
     void connectionLost(const QString& reason);
     void sendRecord(const QByteArray& record);
     bool gone(const QPointer<HubConnection>& self) const { return !self || m_destroyed; }
 
     QUrl m_url;
+    QString m_urlText; // as the log names the hub
     HubConnectionOptions m_options;
     QNetworkAccessManager m_network;
     std::unique_ptr<QWebSocket> m_socket;
@@ -107,8 +118,8 @@ private:
     bool m_handshakeAnswered = false;
     bool m_stopping = false;
     bool m_destroyed = false;
-    QByteArray m_pending; // text after the last record separator
-    bool m_skippingOversized = false;
+    HubRecordSplitter m_splitter;
+    std::array<FaultReport, 3> m_faultReports;
     bool m_binaryReported = false;
     std::vector<Binding> m_bindings;
     qint64 m_nextBinding = 1;

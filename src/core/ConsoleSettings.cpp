@@ -1,11 +1,16 @@
 #include "core/ConsoleSettings.h"
 
-#include <algorithm>
-#include <limits>
+#include "core/helpers/UserOnlyFiles.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QStandardPaths>
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace Helpers {
@@ -19,6 +24,12 @@ const QString kLcdPasswordKey = QStringLiteral("Defaults/LcdPassword");
 const QString kShippedLcdPassword = QStringLiteral("6284");
 // The community the controller's trap receivers are shipped with.
 const QString kShippedSnmpCommunity = QStringLiteral("sulbra");
+
+// Where the settings file lives under the user's configuration folder, and where a console that
+// named no organisation had Qt put it.
+const QString kOrganizationName = QStringLiteral("Morv");
+const QString kApplicationName = QStringLiteral("morv-console");
+const QString kUnnamedOrganization = QStringLiteral("Unknown Organization");
 
 std::shared_ptr<ConsoleSettings>& installed()
 {
@@ -40,8 +51,39 @@ ConsoleSettings& ConsoleSettings::Current()
 {
     if (auto& settings = installed())
         return *settings;
-    static ConsoleSettings application(std::make_unique<QSettings>());
+    static ConsoleSettings application(OpenApplicationStore(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
     return application;
+}
+
+std::unique_ptr<QSettings> ConsoleSettings::OpenApplicationStore(const QString& configFolder)
+{
+    using namespace Helpers::UserOnlyFiles;
+    const QString fileName = kApplicationName + QStringLiteral(".conf");
+    const QString folder = QDir(configFolder).filePath(kOrganizationName);
+    const QString path = QDir(folder).filePath(fileName);
+    const QString earlier = QDir(QDir(configFolder).filePath(kUnnamedOrganization)).filePath(fileName);
+    if (MakeFolder(folder)) {
+        QFile::setPermissions(folder, FolderPermissions);
+        if (!QFileInfo::exists(path)) {
+            QFile old(earlier);
+            // The earlier file is removed only once its settings are safe in the new one.
+            const bool moved = old.exists() && old.open(QIODevice::ReadOnly) && Write(path, old.readAll()).isEmpty();
+            old.close();
+            if (moved) {
+                old.remove();
+                QDir(configFolder).rmdir(kUnnamedOrganization);
+            }
+        }
+        // One that stays behind (the new file was there already) no longer shows its passwords.
+        if (QFileInfo::exists(earlier))
+            QFile::setPermissions(earlier, FilePermissions);
+        // QSettings replaces its file keeping the file's bits: an empty user-only file to begin
+        // with keeps every later one user-only as well.
+        if (!QFileInfo::exists(path))
+            Write(path, {});
+        QFile::setPermissions(path, FilePermissions);
+    }
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 void ConsoleSettings::SetCurrent(std::shared_ptr<ConsoleSettings> settings)
@@ -171,5 +213,14 @@ qint64 ConsoleSettings::MaxArchiveUnpackedBytes() const
 }
 
 void ConsoleSettings::SetMaxArchiveUnpackedBytes(qint64 bytes) { m_store->setValue(QStringLiteral("Archives/MaxUnpackedBytes"), bytes); }
+
+qint64 ConsoleSettings::MaxTakeBytes() const
+{
+    bool ok = false;
+    const qint64 stored = m_store->value(QStringLiteral("Archives/MaxTakeBytes")).toLongLong(&ok);
+    return ok && stored > 0 ? stored : qint64(512) * 1024 * 1024;
+}
+
+void ConsoleSettings::SetMaxTakeBytes(qint64 bytes) { m_store->setValue(QStringLiteral("Archives/MaxTakeBytes"), bytes); }
 
 } // namespace Helpers

@@ -20,8 +20,13 @@ public:
     ConsoleSettings& operator=(const ConsoleSettings&) = delete;
 
     /// The settings the console runs with: those installed with SetCurrent, else the
-    /// application's own QSettings store.
+    /// application's own store (OpenApplicationStore in the user's configuration folder).
     static ConsoleSettings& Current();
+    /// The application's own store in `configFolder`: "Morv/morv-console.conf", user-only in a
+    /// user-only folder, as it holds passwords. A store that an older console kept under Qt's
+    /// "Unknown Organization" is moved there first when there is none yet, so no setting is lost
+    /// and no copy is left readable by others.
+    static std::unique_ptr<QSettings> OpenApplicationStore(const QString& configFolder);
     /// Replaces the settings Current answers with; none goes back to the application's store.
     static void SetCurrent(std::shared_ptr<ConsoleSettings> settings);
 
@@ -77,6 +82,10 @@ public:
     /// The most bytes an imported archive may unpack to (4 GiB).
     qint64 MaxArchiveUnpackedBytes() const;
     void SetMaxArchiveUnpackedBytes(qint64 bytes);
+    /// The most bytes one take or image of a take package may unpack to (512 MiB): a real
+    /// recording stays well below, a package that claims more is refused before it fills memory.
+    qint64 MaxTakeBytes() const;
+    void SetMaxTakeBytes(qint64 bytes);
 
     // Companion programs.
     /// The speaker configuration program the device editor starts for speakers (empty, the

@@ -4,14 +4,17 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QStandardPaths>
 #include <QThread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Platform {
@@ -33,8 +36,32 @@ QString keyDigest(const QString& key)
     return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
 }
 
+/// Whether `path` is a folder (not a link to one) that only this user can enter: ours, mode 0700.
+bool isPrivateFolder(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 07777) == S_IRWXU;
+}
+
 } // namespace
 
+QString InstanceRegistry::SocketFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime))
+        return QDir::cleanPath(runtime);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!QDir::isAbsolutePath(cache))
+        return {};
+    const QString own = QDir(cache).filePath(QStringLiteral("morv-console-instances"));
+    QDir().mkpath(own);
+    // Made by an earlier start with other bits, or by hand: ours again, or not used at all.
+    if (QFileInfo(own).isDir() && !QFileInfo(own).isSymLink())
+        ::chmod(QFile::encodeName(own).constData(), S_IRWXU);
+    return isPrivateFolder(own) ? QDir::cleanPath(own) : QString();
+}
 InstanceRegistry::InstanceRegistry(QString key, QString lockFolder) : m_key(std::move(key)), m_lockFolder(std::move(lockFolder)) {}
 
 InstanceRegistry::~InstanceRegistry()
@@ -45,8 +72,11 @@ InstanceRegistry::~InstanceRegistry()
 
 QString InstanceRegistry::ServerName(const QString& key, const QString& lockFolder)
 {
+    const QString folder = SocketFolder();
+    if (folder.isEmpty())
+        return {};
     const QByteArray identity = (userName() + u'\n' + QDir(lockFolder).absolutePath() + u'\n' + key).toUtf8();
-    return QStringLiteral("morv-console-")
+    return folder + QStringLiteral("/morv-console-")
            + QString::fromLatin1(QCryptographicHash::hash(identity, QCryptographicHash::Sha256).toHex().left(32));
 }
 
@@ -87,6 +117,13 @@ bool InstanceRegistry::tryOwn()
         return false;
     }
     const QString name = ServerName(m_key, m_lockFolder);
+    if (name.isEmpty()) {
+        m_error = QStringLiteral("No folder that only this user can enter holds the instance's socket: XDG_RUNTIME_DIR is "
+                                 "not one, and %1 cannot be made one")
+                      .arg(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+                               .filePath(QStringLiteral("morv-console-instances")));
+        return false;
+    }
     auto server = std::make_unique<QLocalServer>();
     server->setSocketOptions(QLocalServer::UserAccessOption);
     // We hold the lock: a socket of that name is what a crashed owner left behind.
@@ -103,8 +140,11 @@ bool InstanceRegistry::tryOwn()
 
 bool InstanceRegistry::tryRedirect(const QStringList& arguments, std::chrono::milliseconds timeout)
 {
+    const QString name = ServerName(m_key, m_lockFolder);
+    if (name.isEmpty())
+        return false;
     QLocalSocket socket;
-    socket.connectToServer(ServerName(m_key, m_lockFolder));
+    socket.connectToServer(name);
     if (!socket.waitForConnected(int(qMin<qint64>(timeout.count(), 1000))))
         return false;
     QJsonObject message;

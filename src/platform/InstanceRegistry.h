@@ -7,8 +7,9 @@
 //   Platform::InstanceRegistry registry(key, lockFolder);
 //   switch (registry.RegisterOrRedirect(arguments)) { case Outcome::Owner: ...; case Outcome::Redirected: return 0; ... }
 //
-// The socket is named by a hash of the user, the lock folder and the key, and only the user may
-// connect to it. A forwarded activation is one JSON line, {"morv-activation":[arguments...]},
+// The socket is named by a hash of the user, the lock folder and the key, and lies in a folder only
+// the user can enter (SocketFolder), never in the shared temporary folder, where another user could
+// take the name first and keep the console from starting. Only the user may connect to it. A forwarded activation is one JSON line, {"morv-activation":[arguments...]},
 // answered by {"morv-activation-received":true}; anything else that arrives is dropped.
 //
 // RegisterOrRedirect blocks (it runs before the event loop); the owner's server runs on the
@@ -55,8 +56,12 @@ public:
     Outcome RegisterOrRedirect(const QStringList& arguments, std::chrono::milliseconds timeout = std::chrono::seconds(10));
     bool IsOwner() const { return m_server != nullptr; }
     const QString& Key() const { return m_key; }
-    /// The local socket's name for `key` in `lockFolder`.
+    /// The local socket's path for `key` in `lockFolder`, in SocketFolder; empty when there is none.
     static QString ServerName(const QString& key, const QString& lockFolder);
+    /// The folder of the sockets: the user's runtime folder (XDG_RUNTIME_DIR) when it is a folder
+    /// of this user's with mode 0700, else "morv-console-instances" in the user's cache folder,
+    /// made and kept at mode 0700; empty when neither is such a folder.
+    static QString SocketFolder();
     /// Why the last RegisterOrRedirect failed, for the log.
     const QString& ErrorString() const { return m_error; }
 

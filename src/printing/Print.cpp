@@ -12,6 +12,7 @@
 #include "config/root/Morv.h"
 #include "core/IMorv.h"
 #include "core/Messages.h"
+#include "core/helpers/UserOnlyFiles.h"
 #include "platform/Launcher.h"
 #include "platform/ServiceContainer.h"
 #include "printing/AmbientPrinter.h"
@@ -26,8 +27,7 @@
 #include "ui/framework/page/PageNavigator.h"
 #include "ui/mainwindow/MorvMainWindow.h"
 
-#include <QDir>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include <vector>
 
@@ -116,16 +116,12 @@ void printDocuments(QString& sb, ConfigurationObjects::IMorv& root)
 QString writeReport(const QString& path, const QString& text)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
+    // The report is the site's whole configuration: only this user may read it.
+    if (!Helpers::UserOnlyFiles::MakeFolder(folder))
         return QStringLiteral("cannot create %1").arg(folder);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
     QByteArray bytes("\xEF\xBB\xBF");
     bytes.append(text.toUtf8());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-    return {};
+    return Helpers::UserOnlyFiles::Write(path, bytes);
 }
 
 } // namespace

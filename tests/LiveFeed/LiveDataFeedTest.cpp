@@ -391,6 +391,29 @@ TEST_F(LiveDataFeedTest, HostileHubTrafficIsDroppedAndTheConnectionKept)
     EXPECT_EQ(logged(QStringLiteral("more than 4096 bytes")), 1);
 }
 
+// A server that floods a frame with separators or repeats a fault in every record costs one pass
+// over the bytes and one line of the log, and the records after it still arrive.
+TEST_F(LiveDataFeedTest, ARepeatedFaultIsLoggedOnceAndEmptyRecordsCostNothing)
+{
+    QList<qint32> values;
+    feed->MeterReceived().Add(&context, [&](const QObject*, const MeterMessageReceivedEventArgs& e) {
+        values << e.Message().Message().Value;
+    });
+    ASSERT_TRUE(connected(QStringLiteral("meter"), Meter));
+    const QString meter = QStringLiteral("meter");
+    hubs.sendText(meter, QString(20000, QChar(0x1e)));
+    QString faults;
+    for (int i = 0; i < 500; ++i)
+        faults += QStringLiteral("not json\x1e{\"target\":1}\x1e");
+    hubs.sendText(meter, faults);
+    hubs.publish(meter, R"({"Value":7})");
+    ASSERT_TRUE(waitUntil([&] { return values.size() == 1; }));
+    EXPECT_EQ(values, QList<qint32>{7});
+    EXPECT_EQ(logged(QStringLiteral("no JSON object")), 1);
+    EXPECT_EQ(logged(QStringLiteral("without a type")), 1);
+    EXPECT_EQ(hubs.acceptedConnections(meter), 1);
+}
+
 TEST_F(LiveDataFeedTest, SendsPostTheRecordUnderItsPropertyNames)
 {
     Messages::AnnouncementMessage announcement;

@@ -109,6 +109,7 @@ const Row rows[] = {
     {"integer", "zone-group IDs [65536]", [](Morv& m) { (*m.Actions)[1].ZoneGroupIDs = QList<qint32>{65536}; }, roundTrips, refused("`ZoneGroupID` of `action`")},
     {"integer", "EQ centre frequency INT_MIN", [](Morv& m) { firstBand(m).CenterFrequency = std::numeric_limits<qint32>::min(); }, roundTrips, roundTrips},
     {"integer", "zone-group ID 65537", [](Morv& m) { (*m.ZoneGroups)[0].ID = 65537; }, roundTrips, roundTrips},
+    {"integer", "zone-group ID -1", [](Morv& m) { (*m.ZoneGroups)[0].ID = -1; }, roundTrips, refused("`id` of `zonegroup`: -1 lies outside 0 to 2147483647")},
     {"integer", "take ID max", [](Morv& m) { (*m.Takes)[0].ID = std::numeric_limits<qint32>::max(); }, roundTrips, roundTrips},
     // Enumerations: a value with no member keeps its number; the band type is a byte.
     {"enumeration", "EQ band type 200", [](Morv& m) { firstBand(m).Type = Types::EQType(200); }, roundTrips, roundTrips},

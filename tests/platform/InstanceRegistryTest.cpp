@@ -3,10 +3,12 @@
 
 #include "platform/InstanceRegistry.h"
 
+#include "support/FileModes.h"
 #include "support/TaskWait.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
@@ -16,12 +18,40 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 namespace {
 
 using Platform::InstanceRegistry;
 using Outcome = Platform::InstanceRegistry::Outcome;
+using TestSupport::ModeOf;
+
+/// Sets an environment variable (none: unsets it) for one scope.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::optional<QByteArray>& value) : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_was(qgetenv(name))
+    {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    ~ScopedVariable()
+    {
+        if (m_had)
+            qputenv(m_name, m_was);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_was;
+};
 
 class InstanceRegistryTest : public ::testing::Test {
 protected:
@@ -61,6 +91,50 @@ TEST_F(InstanceRegistryTest, TheSecondProcessOfAKeyForwardsItsActivationToTheOwn
     EXPECT_EQ(other.RegisterOrRedirect({}), Outcome::Owner);
     EXPECT_NE(InstanceRegistry::ServerName(QStringLiteral("primary"), locks()),
               InstanceRegistry::ServerName(QStringLiteral("primary"), folder.filePath(QStringLiteral("elsewhere"))));
+}
+
+// In the shared temporary folder another local user could bind the name first and keep the console
+// from starting: the socket lies where only this user can make files.
+TEST_F(InstanceRegistryTest, ServesItsSocketInAFolderOnlyTheUserCanEnter)
+{
+    QTemporaryDir runtime;
+    ASSERT_EQ(ModeOf(runtime.path()), 0700);
+    QTemporaryDir shared;
+    QFile::setPermissions(shared.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                             | QFile::ReadOther | QFile::ExeOther);
+    QTemporaryDir cache;
+    const QString ownFolder = cache.filePath(QStringLiteral("morv-console-instances"));
+    struct Case {
+        const char* what;
+        std::optional<QByteArray> runtime;
+        QString expectedFolder;
+    };
+    const Case cases[] = {
+        {"a private runtime folder", QFile::encodeName(runtime.path()), runtime.path()},
+        {"no runtime folder", std::nullopt, ownFolder},
+        {"a runtime folder others can enter", QFile::encodeName(shared.path()), ownFolder},
+        {"a runtime folder that is missing", QFile::encodeName(runtime.filePath(QStringLiteral("gone"))), ownFolder},
+        {"a relative runtime folder", QByteArray("run"), ownFolder},
+    };
+    const ScopedVariable cacheHome("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScopedVariable runtimeFolder("XDG_RUNTIME_DIR", c.runtime);
+        InstanceRegistry owner(QStringLiteral("primary"), locks());
+        ASSERT_EQ(owner.RegisterOrRedirect({}), Outcome::Owner) << owner.ErrorString().toStdString();
+        const QString socket = InstanceRegistry::ServerName(QStringLiteral("primary"), locks());
+        EXPECT_EQ(QFileInfo(socket).absolutePath().toStdString(), c.expectedFolder.toStdString());
+        EXPECT_EQ(ModeOf(c.expectedFolder), 0700);
+        ASSERT_NE(ModeOf(socket), -1) << socket.toStdString() << " is served";
+        EXPECT_EQ(ModeOf(socket) & 077, 0) << "nobody else may connect";
+        EXPECT_EQ(redirectFromAnotherProcess(QStringLiteral("primary"), {}), Outcome::Redirected);
+    }
+    // A folder of ours that was opened to others is closed again before it is used.
+    QFile::setPermissions(ownFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    const ScopedVariable noRuntime("XDG_RUNTIME_DIR", std::nullopt);
+    InstanceRegistry owner(QStringLiteral("primary"), locks());
+    ASSERT_EQ(owner.RegisterOrRedirect({}), Outcome::Owner) << owner.ErrorString().toStdString();
+    EXPECT_EQ(ModeOf(ownFolder), 0700);
 }
 
 TEST_F(InstanceRegistryTest, DropsWhatIsNotAForwardedActivation)
@@ -105,7 +179,7 @@ TEST_F(InstanceRegistryTest, TakesOverTheLockAndSocketOfAProcessThatDied)
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.write(QByteArray::number(deadPid) + "\nmorv_console\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     stale.close();
-    QFile leftSocket(QDir::tempPath() + u'/' + InstanceRegistry::ServerName(QStringLiteral("primary"), locks()));
+    QFile leftSocket(InstanceRegistry::ServerName(QStringLiteral("primary"), locks()));
     ASSERT_TRUE(leftSocket.open(QIODevice::WriteOnly));
     leftSocket.close();
 

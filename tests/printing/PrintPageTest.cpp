@@ -6,6 +6,7 @@
 #include "printing/Print.h"
 #include "services/contexts/LocalDataFolder.h"
 #include "services/contexts/SystemFolder.h"
+#include "support/FileModes.h"
 #include "ui/pages/PageFixture.h"
 
 #include <QDir>
@@ -85,6 +86,7 @@ TEST_F(PrintPageTest, WritesTheReportIntoTheSystemsFolderOpensItAndGoesBack)
     EXPECT_TRUE(bytes.endsWith("</body></html>"));
     EXPECT_TRUE(bytes.contains("Local System"));
     EXPECT_TRUE(bytes.contains("Fault Descriptions"));
+    EXPECT_EQ(TestSupport::ModeOf(path), 0600) << "the report is the site's whole configuration";
     EXPECT_EQ(launcher->Opened, QStringList{QUrl::fromLocalFile(path).toString()});
     EXPECT_EQ(frame.CurrentTag(), QStringLiteral("Schedule.Calendar"));
     EXPECT_TRUE(errors.isEmpty());

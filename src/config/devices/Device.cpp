@@ -849,7 +849,8 @@ std::optional<QString> Device::cobraNetAddress(const QString& property)
     const auto slot = cobraNetSlot(Type(), property);
     if (!slot)
         return std::nullopt;
-    return orEmptyIP(paddedSlot(slot->Size, slot->Index));
+    // Read without padding the list: a read changes nothing (the padding would become sub-units).
+    return slot->Index < m_ipAddresses.size() ? orEmptyIP(m_ipAddresses[slot->Index]) : kEmptyIP;
 }
 
 void Device::setCobraNetAddress(const QString& property, const std::optional<QString>& value)

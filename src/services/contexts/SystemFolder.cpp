@@ -1,6 +1,8 @@
 #include "services/contexts/SystemFolder.h"
 
 #include "config/stations/touch/TouchMicTemplate.h"
+#include "core/helpers/PlainFileName.h"
+#include "core/helpers/UserOnlyFiles.h"
 #include "logging/Logger.h"
 #include "services/contexts/LocalDataFolder.h"
 #include "services/contexts/StorageError.h"
@@ -13,8 +15,7 @@ namespace Repositories {
 
 namespace {
 
-constexpr QFile::Permissions UserOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-constexpr QFile::Permissions UserOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions UserOnlyFolder = Helpers::UserOnlyFiles::FolderPermissions;
 
 /// Whether the folder is there; makes it user-only when missing and `create`. A link or a file
 /// where the folder belongs is refused.
@@ -67,7 +68,7 @@ QString SystemFolder::FolderName(const QUuid& uid) { return uid.toString(QUuid::
 bool SystemFolder::IsBareFileName(const QString& name)
 {
     // The rule the touch templates already apply to the image names their records carry.
-    return ConfigurationObjects::MicTemplates::Touch::TouchMicTemplate::IsPlainFileName(name);
+    return Helpers::IsPlainFileName(name);
 }
 
 std::optional<QString> SystemFolder::Open(bool create) const
@@ -143,25 +144,10 @@ void SystemFolder::Write(const QStringList& entries, QByteArrayView bytes) const
     // QSaveFile would write through a link to its target.
     checkFile(path, shown);
     QSaveFile file(path);
-    // Unbuffered: a buffered QSaveFile takes a short write (a full disk, a size limit) for success
-    // and commits the truncated file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!Helpers::UserOnlyFiles::Open(file))
         throw StorageError(QStringLiteral("%1: %2").arg(shown, file.errorString()));
-    file.setPermissions(UserOnlyFile);
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 step = file.write(bytes.data() + written, bytes.size() - written);
-        if (step <= 0)
-            break;
-        written += step;
-    }
-    if (written != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    if (const QString reason = Helpers::UserOnlyFiles::WriteAndCommit(file, bytes); !reason.isEmpty())
         throw StorageError(QStringLiteral("%1 could not be written: %2").arg(shown, reason));
-    }
-    if (!file.commit())
-        throw StorageError(QStringLiteral("%1 could not be written: %2").arg(shown, file.errorString()));
 }
 
 std::optional<QByteArray> SystemFolder::Read(const QStringList& entries) const

@@ -1,6 +1,7 @@
 #include "services/repository/SystemArchive.h"
 
 #include "core/ConsoleSettings.h"
+#include "core/helpers/UserOnlyFiles.h"
 #include "logging/Logger.h"
 #include "services/contexts/StorageError.h"
 #include "services/contexts/SystemFolder.h"
@@ -28,8 +29,8 @@ namespace Repositories {
 namespace {
 
 constexpr qint64 ChunkSize = 1024 * 1024;
-constexpr QFile::Permissions UserOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-constexpr QFile::Permissions UserOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions UserOnlyFolder = Helpers::UserOnlyFiles::FolderPermissions;
+constexpr QFile::Permissions UserOnlyFile = Helpers::UserOnlyFiles::FilePermissions;
 
 using Kind = ZipEntryRules::Kind;
 
@@ -221,10 +222,8 @@ void SystemArchive::Write(const QString& folder, const QString& archivePath)
         total += QFileInfo(folder + u'/' + file).size();
 
     QSaveFile out(archivePath);
-    // Unbuffered: a buffered QSaveFile takes a short write (a full disk) for success.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!Helpers::UserOnlyFiles::Open(out))
         throw StorageError(QStringLiteral("%1: %2").arg(archivePath, out.errorString()));
-    out.setPermissions(UserOnlyFile);
     {
         QuaZip zip(&out);
         // The save file is committed below, never closed by the archive.

@@ -1,8 +1,8 @@
 #include "services/takes/TakePackage.h"
 
 #include "core/ConsoleSettings.h"
+#include "core/helpers/PlainFileName.h"
 #include "services/contexts/StorageError.h"
-#include "services/contexts/SystemFolder.h"
 #include "services/repository/ZipEntryRules.h"
 
 #include <QBuffer>
@@ -121,7 +121,7 @@ QList<TakePackage::Take> interpretTakes(const pugi::xml_node& root, std::optiona
         take.VisualText = text(element.attribute("visual_text"));
         ++index;
         // A name that could point outside the package names no entry of it.
-        if (!SystemFolder::IsBareFileName(take.FilePath))
+        if (!Helpers::IsPlainFileName(take.FilePath))
             continue;
         takes.append(std::move(take));
     }
@@ -143,75 +143,113 @@ QList<TakePackage::Image> interpretImages(const pugi::xml_node& root, bool& comp
                 return images;
             image.IsMicImage = *value;
         }
-        if (SystemFolder::IsBareFileName(image.FilePath))
+        if (Helpers::IsPlainFileName(image.FilePath))
             images.append(std::move(image));
     }
     complete = true;
     return images;
 }
 
-/// Every entry's bytes by name, after checking the whole archive.
-QHash<QString, QByteArray> readEntries(QuaZip& zip, const TakePackage::Limits& limits)
+/// The names of the package's entries, after checking every entry's header: nothing is inflated.
+QSet<QString> checkEntries(QuaZip& zip, const TakePackage::Limits& limits)
 {
     const int count = zip.getEntriesCount();
     if (count < 0)
         throw StorageError(QStringLiteral("The package's list of entries cannot be read"));
     if (count > limits.MaxEntries)
         throw StorageError(QStringLiteral("The package holds %1 entries, more than the %2 allowed").arg(count).arg(limits.MaxEntries));
-    QStringList names;
     QSet<QString> seen;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info))
-            throw StorageError(QStringLiteral("Entry %1 of the package cannot be read").arg(names.size() + 1));
+            throw StorageError(QStringLiteral("Entry %1 of the package cannot be read").arg(seen.size() + 1));
         if (const auto why = ZipEntryRules::UnreadableWhy(info))
             refuse(info.name, *why);
         if (const Kind kind = ZipEntryRules::KindOf(info); kind != Kind::Unstated && kind != Kind::File)
             refuse(info.name, QStringLiteral("is a link or no plain file"));
-        if (!SystemFolder::IsBareFileName(info.name))
+        if (!Helpers::IsPlainFileName(info.name))
             refuse(info.name, QStringLiteral("is not a plain file name"));
         if (seen.contains(info.name))
             refuse(info.name, QStringLiteral("occurs twice"));
         seen.insert(info.name);
-        names.append(info.name);
-        if (names.size() > limits.MaxEntries)
+        if (seen.size() > limits.MaxEntries)
             throw StorageError(QStringLiteral("The package holds more than the %1 entries allowed").arg(limits.MaxEntries));
     }
     if (zip.getZipError() != UNZ_OK)
         throw StorageError(QStringLiteral("The package's list of entries is damaged"));
+    return seen;
+}
 
-    QHash<QString, QByteArray> entries;
-    qint64 total = 0;
-    qsizetype index = 0;
-    for (bool more = zip.goToFirstFile(); more && index < names.size(); more = zip.goToNextFile(), ++index) {
-        const QString& name = names[index];
-        QuaZipFile in(&zip);
+/// Inflates the entries a manifest names, one at a time and only those. Each is inflated twice:
+/// once to count its bytes and check its checksum, holding one chunk; then, within the caps, into
+/// an array of the counted size. A package that claims gigabytes costs a chunk of memory
+/// before it is refused, and an accepted entry costs its own size, never a growing copy.
+class EntryReader {
+public:
+    EntryReader(QuaZip& zip, const QSet<QString>& names, const TakePackage::Limits& limits)
+        : m_zip(zip), m_names(names), m_limits(limits), m_buffer(ChunkSize, Qt::Uninitialized)
+    {
+    }
+
+    bool Has(const QString& name) const { return m_names.contains(name); }
+
+    /// The entry's bytes, at most `cap` of them; throws a StorageError naming it when it is larger,
+    /// damaged, or takes the package over its total.
+    QByteArray Read(const QString& name, qint64 cap)
+    {
+        if (const auto found = m_read.constFind(name); found != m_read.constEnd())
+            return *found;
+        const qint64 size = inflate(name, cap, nullptr);
+        m_total += size;
+        if (m_total > m_limits.MaxTotalBytes)
+            throw StorageError(QStringLiteral("The package unpacks to more than the %1 bytes allowed").arg(m_limits.MaxTotalBytes));
+        QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+        if (inflate(name, size, &bytes) != size)
+            refuse(name, QStringLiteral("is damaged"));
+        m_read.insert(name, bytes);
+        return bytes;
+    }
+
+private:
+    qint64 inflate(const QString& name, qint64 cap, QByteArray* into)
+    {
+        if (!m_zip.setCurrentFile(name, QuaZip::csSensitive))
+            refuse(name, QStringLiteral("cannot be found"));
+        QuaZipFile in(&m_zip);
         if (!in.open(QIODevice::ReadOnly))
             refuse(name, QStringLiteral("cannot be read"));
-        QByteArray bytes;
-        QByteArray buffer(ChunkSize, Qt::Uninitialized);
+        qint64 size = 0;
         for (;;) {
-            const qint64 read = in.read(buffer.data(), buffer.size());
+            char* const at = into ? into->data() + size : m_buffer.data();
+            const qint64 room = into ? qMin<qint64>(ChunkSize, into->size() - size) : ChunkSize;
+            // With the array full, one more byte tells an entry that grew between the passes.
+            const qint64 read = room > 0 ? in.read(at, room) : in.read(m_buffer.data(), 1);
             if (read < 0)
                 refuse(name, QStringLiteral("is damaged"));
             if (read == 0)
                 break;
-            total += read;
-            if (bytes.size() + read > limits.MaxEntryBytes)
-                refuse(name, QStringLiteral("unpacks to more than the %1 bytes allowed").arg(limits.MaxEntryBytes));
-            if (total > limits.MaxTotalBytes)
-                throw StorageError(QStringLiteral("The package unpacks to more than the %1 bytes allowed").arg(limits.MaxTotalBytes));
-            bytes.append(buffer.constData(), read);
+            if (room == 0)
+                refuse(name, QStringLiteral("is damaged"));
+            size += read;
+            if (size > cap)
+                refuse(name, QStringLiteral("unpacks to more than the %1 bytes allowed").arg(cap));
+            // Counted on the first pass only: the second one inflates the bytes already counted.
+            if (!into && m_total + size > m_limits.MaxTotalBytes)
+                throw StorageError(QStringLiteral("The package unpacks to more than the %1 bytes allowed").arg(m_limits.MaxTotalBytes));
         }
         in.close();
         if (in.getZipError() != UNZ_OK)
             refuse(name, QStringLiteral("is damaged (its checksum does not match)"));
-        entries.insert(name, std::move(bytes));
+        return size;
     }
-    if (index != names.size() || zip.getZipError() != UNZ_OK)
-        throw StorageError(QStringLiteral("The package's list of entries is damaged"));
-    return entries;
-}
+
+    QuaZip& m_zip;
+    const QSet<QString>& m_names;
+    const TakePackage::Limits& m_limits;
+    QByteArray m_buffer;
+    qint64 m_total = 0;
+    QHash<QString, QByteArray> m_read;
+};
 
 bool parse(pugi::xml_document& document, const QByteArray& bytes)
 {
@@ -223,7 +261,7 @@ bool parse(pugi::xml_document& document, const QByteArray& bytes)
 TakePackage::Limits TakePackage::Limits::FromSettings()
 {
     const auto& settings = Helpers::ConsoleSettings::Current();
-    return Limits{settings.MaxArchiveEntries(), settings.MaxArchiveUnpackedBytes(), settings.MaxArchiveUnpackedBytes()};
+    return Limits{settings.MaxArchiveEntries(), settings.MaxTakeBytes(), settings.MaxArchiveUnpackedBytes()};
 }
 
 QByteArray TakePackage::BuildTakeManifest(const QString& packageName, const QList<Take>& takes)
@@ -273,7 +311,7 @@ TakePackage::Written TakePackage::Write(const QString& packageName, const QList<
     QHash<QString, qsizetype> byName;
     Written written;
     const auto add = [&](const QString& name, const QByteArray& bytes) {
-        if (!SystemFolder::IsBareFileName(name)) {
+        if (!Helpers::IsPlainFileName(name)) {
             written.LeftOut.append(name);
             return;
         }
@@ -334,62 +372,79 @@ TakePackage::Contents TakePackage::Read(const QByteArray& archive, std::optional
     QByteArray bytes = archive;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    QuaZip zip(&buffer);
+    return Read(buffer, forcedType, images, limits);
+}
+
+TakePackage::Contents TakePackage::Read(QIODevice& archive, std::optional<Types::TakeTypes> forcedType, bool images, const Limits& limits,
+                                        const Progress& progress)
+{
+    QuaZip zip(&archive);
     zip.setAutoClose(false);
     if (!zip.open(QuaZip::mdUnzip)) {
         // The unzip library does not open an archive without entries (only the end record), as
         // an empty library is written: it holds no manifest.
-        if (archive.size() == 22 && archive.startsWith(QByteArrayLiteral("PK\x05\x06")))
+        if (archive.size() == 22 && archive.seek(0) && archive.peek(4) == QByteArrayLiteral("PK\x05\x06"))
             throw StorageError(QStringLiteral("No manifest in package"));
         throw StorageError(QStringLiteral("The package is not a ZIP archive"));
     }
-    QHash<QString, QByteArray> entries = readEntries(zip, limits);
-    zip.close();
-
-    const auto manifest = entries.constFind(QLatin1String(TakeManifestName));
-    if (manifest == entries.constEnd())
+    const QSet<QString> names = checkEntries(zip, limits);
+    EntryReader entries(zip, names, limits);
+    const QString takeManifest = QLatin1String(TakeManifestName);
+    const QString imageManifest = QLatin1String(ImageManifestName);
+    const auto isManifest = [&](const QString& name) { return name == takeManifest || name == imageManifest; };
+    if (!entries.Has(takeManifest))
         throw StorageError(QStringLiteral("No manifest in package"));
+    // A manifest lists names, a few hundred bytes each: one over the cap of a take is no manifest.
+    const qint64 manifestCap = qMin<qint64>(limits.MaxEntryBytes, MaxManifestBytes);
+
     Contents contents;
+    QList<Take> listed;
     {
         pugi::xml_document document;
-        if (!parse(document, *manifest))
+        if (!parse(document, entries.Read(takeManifest, manifestCap)))
             throw StorageError(QStringLiteral("takes.xml is not a valid XML document"));
         const pugi::xml_node root = document.document_element();
         if (std::string_view(root.name()) == "take_library") {
             contents.LibraryName = libraryNameOf(root);
-            for (Take& take : interpretTakes(root, forcedType)) {
-                const auto file = entries.constFind(take.FilePath);
-                if (file == entries.constEnd() || take.FilePath == QLatin1String(TakeManifestName) || take.FilePath == QLatin1String(ImageManifestName))
-                    continue;
-                take.Data = *file;
-                take.IncludeInMerge = true;
-                contents.Takes.append(std::move(take));
-            }
+            listed = interpretTakes(root, forcedType);
         }
     }
-    if (!images)
-        return contents;
-    const auto imageManifest = entries.constFind(QLatin1String(ImageManifestName));
-    if (imageManifest == entries.constEnd())
-        return contents;
-    pugi::xml_document document;
-    if (!parse(document, *imageManifest))
-        return contents;
-    const pugi::xml_node root = document.document_element();
-    if (std::string_view(root.name()) != "image_library")
-        return contents;
-    bool complete = false;
-    QList<Image> listed = interpretImages(root, complete);
-    for (Image& image : listed) {
-        if (complete) {
-            const auto file = entries.constFind(image.FilePath);
-            if (file == entries.constEnd() || image.FilePath == QLatin1String(TakeManifestName) || image.FilePath == QLatin1String(ImageManifestName))
+    QList<Image> listedImages;
+    bool imagesComplete = false;
+    if (images && entries.Has(imageManifest)) {
+        pugi::xml_document document;
+        if (parse(document, entries.Read(imageManifest, manifestCap))) {
+            const pugi::xml_node root = document.document_element();
+            if (std::string_view(root.name()) == "image_library")
+                listedImages = interpretImages(root, imagesComplete);
+        }
+    }
+
+    const qsizetype files = listed.size() + (imagesComplete ? listedImages.size() : 0);
+    qsizetype done = 0;
+    const auto step = [&] {
+        if (progress)
+            progress(++done, files);
+    };
+    for (Take& take : listed) {
+        step();
+        if (!entries.Has(take.FilePath) || isManifest(take.FilePath))
+            continue;
+        take.Data = entries.Read(take.FilePath, limits.MaxEntryBytes);
+        take.IncludeInMerge = true;
+        contents.Takes.append(std::move(take));
+    }
+    for (Image& image : listedImages) {
+        if (imagesComplete) {
+            step();
+            if (!entries.Has(image.FilePath) || isManifest(image.FilePath))
                 continue;
-            image.Data = *file;
+            image.Data = entries.Read(image.FilePath, limits.MaxEntryBytes);
             image.IncludeInMerge = true;
         }
         contents.Images.append(std::move(image));
     }
+    zip.close();
     return contents;
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 // A take package (".wqn" take library, ".wqd" takes-and-images backup): one ZIP archive, every
 // entry at its root under a bare file name: the take manifest "takes.xml", the image manifest
-// "images.xml", and one file per take or image that has content. Written and read in memory, so
-// no work folder or temporary file is ever made.
+// "images.xml", and one file per take or image that has content. Written in memory and read from
+// the package file itself, so no work folder or temporary file is ever made.
 //
 // A package comes from anywhere. Reading checks every entry before inflating one: a name that
 // is not a bare file name (empty, a separator of either kind, "..", a drive, a control
 // character), a link or other non-file, an encrypted entry, an unknown compression method, a
 // name that occurs twice, or more entries than allowed refuse the whole package, naming the
-// entry. Bytes are counted as they inflate, never taken from the headers' word, and reading stops
-// at the entry and total caps. A manifest `filename` that is no bare file name drops its entry.
+// entry. Then the manifests are read, and only the entries they name are inflated, one at a time.
+// Bytes are counted as they inflate, never taken from the headers' word, and reading stops at the
+// per-take and total caps before an entry is held: a package costs the memory of the takes it
+// carries and a chunk. A manifest `filename` that is no bare file name drops its entry.
 //
 // Takes and images share the archive's one flat name space: a second entry of the same name and
 // bytes is carried once; one with other bytes is left out and named in `Written::LeftOut`.
@@ -22,7 +24,10 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
+
+class QIODevice;
 
 namespace Repositories {
 
@@ -52,11 +57,16 @@ public:
 
     struct Limits {
         qint64 MaxEntries = 20'000;
-        qint64 MaxEntryBytes = qint64(1) * 1024 * 1024 * 1024;
+        /// The most one take or image may unpack to.
+        qint64 MaxEntryBytes = qint64(512) * 1024 * 1024;
         qint64 MaxTotalBytes = qint64(4) * 1024 * 1024 * 1024;
-        /// The archive limits of the console's settings; an entry may be as large as the total.
+        /// The archive limits of the console's settings (entries, the take cap, the total).
         static Limits FromSettings();
     };
+    /// The largest manifest read (a real one lists thousands of files in a few megabytes).
+    static constexpr qint64 MaxManifestBytes = qint64(64) * 1024 * 1024;
+    /// Called after each file of the manifests, with how many are done out of how many.
+    using Progress = std::function<void(qsizetype done, qsizetype files)>;
 
     struct Written {
         QByteArray Archive;
@@ -88,6 +98,9 @@ public:
     /// Throws a StorageError: "No manifest in package", an unsafe or unreadable archive, a
     /// malformed take manifest or `id`, `type`, `is_chime`. Image failures are not thrown: the
     /// images read so far stay, without content and unselected.
+    static Contents Read(QIODevice& archive, std::optional<Types::TakeTypes> forcedType, bool images, const Limits& limits,
+                         const Progress& progress = {});
+    /// The same over a package in memory.
     static Contents Read(const QByteArray& archive, std::optional<Types::TakeTypes> forcedType, bool images, const Limits& limits);
 };
 

@@ -4,6 +4,7 @@
 #include "services/contexts/IMorvContext.h"
 
 #include <exception>
+#include <limits>
 
 namespace Repositories {
 
@@ -11,7 +12,12 @@ QCoro::Task<std::optional<QByteArray>> TakePackageDownloads::FetchFileAsync(IMor
 {
     QByteArray bytes;
     for (;;) {
-        auto next = context.DownloadLargeFileAsync(qint32(bytes.size()));
+        // The controller takes a 32-bit offset: a file that grows past it is no take of ours, and
+        // is refused rather than asked for again from a wrapped offset.
+        const qint64 offset = bytes.size();
+        if (offset > std::numeric_limits<qint32>::max())
+            co_return std::nullopt;
+        auto next = context.DownloadLargeFileAsync(qint32(offset));
         const std::optional<QByteArray> chunk = co_await std::move(next);
         if (!chunk || bytes.size() + chunk->size() > maxBytes)
             co_return std::nullopt;

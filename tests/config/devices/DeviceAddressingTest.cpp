@@ -181,6 +181,12 @@ TEST_F(DeviceAddressing, TheCobraNetSlotsOfTheBridgesAndStations)
     EXPECT_EQ(station->CobraNetIP(), std::nullopt);
     EXPECT_EQ(station->GlobalCobraNetIP(), std::nullopt);
     EXPECT_EQ(station->IPAddresses(), QStringList({"10.3.0.1"}));
+
+    // Reading a slot changes nothing: the list grows only when a slot is written.
+    const auto quiet = add(DeviceTypes::TouchStationM61);
+    quiet->SetIP(QStringLiteral("10.4.0.1"));
+    EXPECT_EQ(quiet->CobraNetIP(), QStringLiteral("0.0.0.0"));
+    EXPECT_EQ(quiet->IPAddresses(), QStringList({"10.4.0.1"}));
 }
 
 TEST_F(DeviceAddressing, MissingDanteModulesReadAsNoAddress)

@@ -1,7 +1,10 @@
 #include "services/contexts/StorageError.h"
 #include "services/takes/TakePackage.h"
+#include "support/FakeSettings.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -209,7 +212,7 @@ TEST(TakePackageTest, HostileArchivesAreRefusedNamingTheEntry)
          "\"x.wav\""},
         {"oversized", {{"takes.xml", manifest}, {"x.wav", QByteArray(1 << 20, 'z')}}, {20, 64 * 1024, 1 << 30},
          "\"x.wav\" unpacks to more than the 65536 bytes allowed"},
-        {"total", {{"takes.xml", manifest}, {"x.wav", QByteArray(40'000, 'z')}, {"y.wav", QByteArray(40'000, 'y')}}, {20, 64 * 1024, 64 * 1024},
+        {"total", {{"takes.xml", takeManifest(QStringLiteral("<take filename=\"x.wav\"/><take filename=\"y.wav\"/>"))}, {"x.wav", QByteArray(40'000, 'z')}, {"y.wav", QByteArray(40'000, 'y')}}, {20, 64 * 1024, 64 * 1024},
          "unpacks to more than the 65536 bytes allowed"},
         {"no zip", {}, {}, "The package is not a ZIP archive"},
     };
@@ -302,6 +305,58 @@ TEST(TakePackageTest, PackageEdges)
     EXPECT_EQ(partial.Images[0].FilePath, "a.png");
     EXPECT_TRUE(partial.Images[0].Data.isEmpty());
     EXPECT_FALSE(partial.Images[0].IncludeInMerge);
+}
+
+// The manifest is read first and only the entries it names are inflated: whatever an entry it does
+// not name claims or holds, the import does not pay for it.
+TEST(TakePackageTest, OnlyTheEntriesTheManifestNamesAreInflated)
+{
+    const QByteArray archive = zipOf({{"takes.xml", takeManifest(QStringLiteral("<take filename=\"a.wav\"/>"))},
+                                      {"a.wav", Wave},
+                                      {"huge.wav", QByteArray(1 << 20, 'z')},
+                                      {"lying.wav", QByteArray(1 << 20, 'z'), 0, nullptr, 100}});
+    const TakePackage::Limits limits{20, 64 * 1024, 128 * 1024};
+    const TakePackage::Contents read = TakePackage::Read(archive, std::nullopt, false, limits);
+    ASSERT_EQ(read.Takes.size(), 1);
+    EXPECT_EQ(read.Takes[0].Data, Wave);
+    // Named, the same entries are refused by name.
+    const QByteArray naming = zipOf({{"takes.xml", takeManifest(QStringLiteral("<take filename=\"huge.wav\"/>"))},
+                                     {"huge.wav", QByteArray(1 << 20, 'z')}});
+    EXPECT_EQ(failureOf([&] { TakePackage::Read(naming, std::nullopt, false, limits); }),
+              "The package entry \"huge.wav\" unpacks to more than the 65536 bytes allowed");
+}
+
+// A take may be as large as the setting allows (512 MiB unless set), far below the total.
+TEST(TakePackageTest, TheCapOfATakeIsASettingOfItsOwn)
+{
+    TestSupport::FakeSettings settings;
+    EXPECT_EQ(TakePackage::Limits::FromSettings().MaxEntryBytes, qint64(512) * 1024 * 1024);
+    EXPECT_EQ(TakePackage::Limits::FromSettings().MaxTotalBytes, qint64(4) * 1024 * 1024 * 1024);
+    settings->SetMaxTakeBytes(1000);
+    EXPECT_EQ(TakePackage::Limits::FromSettings().MaxEntryBytes, 1000);
+}
+
+// Read from the package file itself, counting its files as it goes.
+TEST(TakePackageTest, ReadsAPackageFileAndReportsEachFile)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("library.wqd")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(zipOf({{"takes.xml", takeManifest(QStringLiteral("<take id=\"1\" filename=\"a.wav\"/><take id=\"2\" filename=\"b.wav\"/>"))},
+                      {"images.xml", "<image_library><image filename=\"i.png\"/></image_library>"},
+                      {"a.wav", Wave},
+                      {"b.wav", "second"},
+                      {"i.png", "picture"}}));
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QList<std::pair<qsizetype, qsizetype>> steps;
+    const TakePackage::Contents read =
+        TakePackage::Read(file, std::nullopt, true, {}, [&](qsizetype done, qsizetype files) { steps.append({done, files}); });
+    ASSERT_EQ(read.Takes.size(), 2);
+    EXPECT_EQ(read.Takes[1].Data, "second");
+    ASSERT_EQ(read.Images.size(), 1);
+    EXPECT_EQ(read.Images[0].Data, "picture");
+    EXPECT_EQ(steps, (QList<std::pair<qsizetype, qsizetype>>{{1, 3}, {2, 3}, {3, 3}}));
 }
 
 } // namespace

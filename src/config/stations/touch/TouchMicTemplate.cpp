@@ -5,6 +5,7 @@
 #include "config/stations/touch/ColorText.h"
 #include "config/tools/colours/ColorSerializer.h"
 #include "config/tools/md5/Md5.h"
+#include "core/helpers/PlainFileName.h"
 #include "core/IMorv.h"
 #include "core/ChildListStep.h"
 #include "core/Messages.h"
@@ -91,14 +92,7 @@ std::shared_ptr<TouchMicTemplate> TouchMicTemplate::CreateEmpty(IMorv* system)
     return made;
 }
 
-bool TouchMicTemplate::IsPlainFileName(const QString& name)
-{
-    if (name.trimmed().isEmpty() || name == QLatin1String(".") || name.contains(QLatin1String("..")))
-        return false;
-    return std::none_of(name.begin(), name.end(), [](QChar c) {
-        return c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control;
-    });
-}
+bool TouchMicTemplate::IsPlainFileName(const QString& name) { return Helpers::IsPlainFileName(name); }
 
 // Identity.
 

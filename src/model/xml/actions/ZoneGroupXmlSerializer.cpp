@@ -2,6 +2,7 @@
 
 #include "model/xml/actions/RemoteZoneGroupXmlSerializer.h"
 #include "model/xml/common/XmlElementRegistration.h"
+#include "model/xml/common/XmlReadError.h"
 
 #include <limits>
 
@@ -15,10 +16,18 @@ using GroupId = XmlForms::UintUpTo<qint32, quint32(std::numeric_limits<qint32>::
 
 using XmlForms::BadPiece;
 
-// A group without a readable ID is not read at all: a negative one, and one beyond 32 bits.
+// A group without an ID, or with one that is no number, is not read at all. An ID that is a
+// number the group cannot have (a negative one, one beyond 32 bits) is refused: read as nothing,
+// the group would come back as group 0.
 pugi::xml_node readableZoneGroup(pugi::xml_node element)
 {
-    return GroupId::read(element.attribute("id").value()) ? element : pugi::xml_node();
+    const pugi::xml_attribute id = element.attribute("id");
+    if (GroupId::read(id.value()))
+        return element;
+    XmlValues::RefuseIntegerBeyond32Bits(element, id);
+    if (XmlValues::ParseIntUtf8(id.value()) || XmlValues::ParseUintUtf8(id.value()))
+        throw XmlReadError(QStringLiteral("attribute `id` of `zonegroup`: %1").arg(GroupId::refusal(QString::fromUtf8(id.value()))));
+    return {};
 }
 
 } // namespace

@@ -147,10 +147,15 @@ struct NonBlankText : Text {
     static bool none(const char* text) { return XmlValues::IsBlank(QString::fromUtf8(text)); }
 };
 
-// A decimal unsigned number up to Max; a greater one reads as none rather than cut to another.
+// A decimal unsigned number up to Max; a greater one reads as none rather than cut to another,
+// and a value outside 0 to Max is refused when it is written, as it would not read back.
 template <class T, quint32 Max> struct UintUpTo {
     using Value = T;
-    static void write(auto&& node, const char* name, T value) { XmlAttributes::SetNumber(node, name, value); }
+    static void write(auto&& node, const char* name, T value)
+    {
+        XmlValues::RequireRange(node, name, qint64(value), 0, qint64(Max));
+        XmlAttributes::SetNumber(node, name, value);
+    }
     static std::optional<T> read(const char* text)
     {
         const auto number = XmlValues::ParseUintUtf8(text);

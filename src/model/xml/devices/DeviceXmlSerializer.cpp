@@ -332,6 +332,12 @@ template <class Element> void writeAddressesTo(Element& element, const Device& d
     if (device.Network && (!readsOwnAddressFromFirstInterface(device) || interfaces.isEmpty()))
         networks.append(&*device.Network);
     networks.append(interfaces);
+    // The Dante bridge's reader makes its four interfaces from any one address: those after the
+    // last address are left out rather than written as "0.0.0.0", or each pass would give them
+    // an address they never had.
+    if (device.Type == DeviceTypes::AudioBridgeCobranetDante)
+        while (networks.size() > 1 && !networks.last()->IpAddress)
+            networks.removeLast();
     // Every address carries the name of the device's own interface.
     const QString name = device.Network && device.Network->Name ? *device.Network->Name : QStringLiteral("primary");
     for (qsizetype i = 0; i < networks.size(); ++i) {

@@ -9,6 +9,7 @@
 #include "core/AsyncExtensions.h"
 #include "core/IMorv.h"
 #include "core/Messages.h"
+#include "core/helpers/UserOnlyFiles.h"
 #include "platform/ServiceContainer.h"
 #include "services/contexts/ContextShell.h"
 #include "services/contexts/IConnectedMorvContext.h"
@@ -27,7 +28,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include <pugixml.hpp>
@@ -100,11 +100,11 @@ DomainServices::XElement parseBackup(const QByteArray& text)
     return DomainServices::XElement(document.document_element());
 }
 
+/// A backup holds the site's passwords: only this user may read the copy.
 void writeWhole(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(file.errorString().toStdString());
+    if (const QString reason = Helpers::UserOnlyFiles::Write(path, bytes); !reason.isEmpty())
+        throw std::runtime_error(reason.toStdString());
 }
 
 QByteArray readWhole(const QString& path)

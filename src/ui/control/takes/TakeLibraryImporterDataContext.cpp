@@ -2,14 +2,16 @@
 
 #include "config/interfaces/IMorvTake.h"
 #include "core/Messages.h"
+#include "core/helpers/UserOnlyFiles.h"
 #include "logging/Logger.h"
 #include "services/contexts/IMorvContext.h"
+#include "services/contexts/PoolWork.h"
 #include "services/contexts/StorageError.h"
 #include "services/takes/TakePackageDownloads.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
-#include <QSaveFile>
 #include <QScopeGuard>
 
 #include <exception>
@@ -37,14 +39,12 @@ void addTakes(QList<TakePackage::Take>& package, const std::optional<TakeLibrary
     }
 }
 
-/// Writes `bytes` into `path` whole, or leaves the file as it was; throws a StorageError.
+/// Writes `bytes` into `path` whole and user-only (a site's recordings), or leaves the file as it
+/// was; throws a StorageError.
 void saveWhole(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Repositories::StorageError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw Repositories::StorageError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    if (const QString reason = Helpers::UserOnlyFiles::Write(path, bytes); !reason.isEmpty())
+        throw Repositories::StorageError(QStringLiteral("Cannot write %1: %2").arg(path, reason));
 }
 
 // Each answers whether the list changed: only a change marks the importer dirty.
@@ -188,12 +188,26 @@ QCoro::Task<bool> TakeLibraryImporterDataContext::WrapPackage(QString file, std:
 
 QCoro::Task<> TakeLibraryImporterDataContext::UnwrapPackageAsync(QString packageFile, std::optional<Types::TakeTypes> type, bool images)
 {
-    QFile file(packageFile);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Repositories::StorageError(QStringLiteral("Cannot read %1: %2").arg(packageFile, file.errorString()));
-    const QByteArray archive = file.readAll();
-    file.close();
-    TakePackage::Contents contents = TakePackage::Read(archive, type, images, Limits);
+    const auto keep = weak_from_this().lock();
+    const QPointer<TakeLibraryImporterDataContext> self(this);
+    // Read on a pool thread, straight from the file: a package of gigabytes never holds the window,
+    // and the status line counts its files as they are read.
+    const QPointer<QObject> statusTarget(QCoreApplication::instance());
+    const TakePackage::Progress progress = [statusTarget](qsizetype done, qsizetype files) {
+        QMetaObject::invokeMethod(
+            statusTarget.data(),
+            [done, files] { GUI::Messages::SendStatus(QStringLiteral("Reading the package: %1 of %2 files").arg(done).arg(files)); },
+            Qt::QueuedConnection);
+    };
+    const auto read = [packageFile, type, images, limits = Limits, progress] {
+        QFile file(packageFile);
+        if (!file.open(QIODevice::ReadOnly))
+            throw Repositories::StorageError(QStringLiteral("Cannot read %1: %2").arg(packageFile, file.errorString()));
+        return TakePackage::Read(file, type, images, limits, progress);
+    };
+    TakePackage::Contents contents = co_await Repositories::onPool(read);
+    if (!self)
+        co_return;
     ClearAvailableTakes();
     ClearAvailableImages();
     if (contents.LibraryName)
@@ -202,7 +216,6 @@ QCoro::Task<> TakeLibraryImporterDataContext::UnwrapPackageAsync(QString package
         AddAvailableTake(std::make_shared<TakeLibraryTakeEntry>(take));
     for (const TakePackage::Image& image : contents.Images)
         AddAvailableImage(std::make_shared<ImageLibraryImageEntry>(image));
-    co_return;
 }
 
 } // namespace ViewModels::Configuration

@@ -369,7 +369,9 @@ QCoro::Task<> Devices::importDevicesAsync()
                 const QString text = utf8(file.readAll());
                 if (utf8.hasError())
                     throw std::runtime_error("The file is not UTF-8 text");
-                // The importer reports its own failure with the page's text.
+                // The importer reports its own failure with the page's text. One follow-up of the
+                // device list for the whole file: one per device made the import quadratic.
+                ConfigurationObjects::Morv::DeviceListBatch batch(*system);
                 ConfigurationObjects::Importers::CsvImporter::ImportText(system.get(), text);
             }
         }

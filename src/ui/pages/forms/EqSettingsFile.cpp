@@ -1,11 +1,11 @@
 #include "ui/pages/forms/EqSettingsFile.h"
 
+#include "core/helpers/UserOnlyFiles.h"
 #include "model/xml/common/XmlDocumentText.h"
 #include "model/xml/devices/EQXmlSerializer.h"
 #include "model/xml/devices/SoundMaskEQXmlSerializer.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <sstream>
@@ -58,9 +58,8 @@ void EqSettingsFile::Write(const QString& path, const pugi::xml_document& elemen
     std::ostringstream out;
     element.save(out, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
     const QByteArray bytes = utf16LittleEndian(QString::fromStdString(out.str()));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EqSettingsFileError("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+    if (const QString reason = Helpers::UserOnlyFiles::Write(path, bytes); !reason.isEmpty())
+        throw EqSettingsFileError("cannot write " + path.toStdString() + ": " + reason.toStdString());
 }
 
 QByteArray EqSettingsFile::DecodeToUtf8(const QByteArray& bytes)

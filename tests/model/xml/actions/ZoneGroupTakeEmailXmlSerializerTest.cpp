@@ -2,6 +2,7 @@
 #include "model/xml/actions/EmailListXmlSerializer.h"
 #include "model/xml/actions/MorvTakeXmlSerializer.h"
 #include "model/xml/common/XmlReadError.h"
+#include "model/xml/common/XmlWriteError.h"
 #include "support/XmlTestText.h"
 #include "model/xml/actions/ZoneGroupXmlSerializer.h"
 
@@ -46,15 +47,35 @@ TEST(ZoneGroupXmlSerializer, ReadsTolerantlyAndOnlyWithAnId)
     EXPECT_EQ(group.RemoteZoneGroups->at(0).SystemNumber, 1);
     EXPECT_EQ(group.RemoteZoneGroups->at(0).ZoneGroupID, std::nullopt);
 
-    // Without an ID it reads, its own 32 bits, nothing is read: no ID, a negative one, one past
-    // 32 bits.
-    for (const char* id : {"", R"( id="-1")", R"( id="2147483648")", R"( id="x")"}) {
+    // Without an ID nothing is read: no ID, one that is no number.
+    for (const char* id : {"", R"( id="x")"}) {
         const std::string xml = std::string("<zonegroup") + id + R"(><Desc value="x"/><zoneID value="1"/></zonegroup>)";
         const auto withoutId = load<ZoneGroupXmlSerializer>(xml.c_str());
         EXPECT_EQ(withoutId.ID, 0) << id;
         EXPECT_EQ(withoutId.Description, std::nullopt) << id;
         EXPECT_EQ(withoutId.ZoneNumbers, std::nullopt) << id;
     }
+    // A number the group cannot have is refused, never read as group 0.
+    const struct {
+        const char* id;
+        const char* message;
+    } refused[] = {
+        {"-1", "attribute `id` of `zonegroup`: '-1' is not a whole number from 0 to 2147483647"},
+        {"2147483648", "attribute `id` of `zonegroup`: 2147483648 does not fit in 32 bits"},
+    };
+    for (const auto& c : refused) {
+        const std::string xml = std::string(R"(<zonegroup id=")") + c.id + R"("><Desc value="x"/></zonegroup>)";
+        try {
+            load<ZoneGroupXmlSerializer>(xml.c_str());
+            ADD_FAILURE() << c.id << " was read";
+        } catch (const Model::Serialization::XmlReadError& error) {
+            EXPECT_EQ(error.message().toStdString(), c.message);
+        }
+    }
+    // And a group whose ID would not read back is not written.
+    Model::ZoneGroup negative;
+    negative.ID = -1;
+    EXPECT_THROW(build<ZoneGroupXmlSerializer>(negative), Model::Serialization::XmlWriteError);
     EXPECT_EQ(load<ZoneGroupXmlSerializer>(R"(<zonegroup id="2147483647"/>)").ID, 2147483647);
     EXPECT_EQ(load<ZoneGroupXmlSerializer>(R"(<zonegroup id="1"/>)").RemoteZoneGroups, std::nullopt);
 }

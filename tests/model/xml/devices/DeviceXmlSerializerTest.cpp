@@ -568,6 +568,22 @@ TEST(DeviceXmlSerializer, BridgeAddressesMakeFourAlternatingSubUnits)
     ASSERT_TRUE(one.SubUnits);
     ASSERT_EQ(one.SubUnits->size(), 4);
     EXPECT_EQ(one.SubUnits->at(3).Network->IpAddress, std::nullopt);
+
+    // And the four hold still: the interfaces without an address are not written as "0.0.0.0"
+    // (the first pass adds the bridge's two modules, as a bridge always has them).
+    Device own;
+    own.ID = 1;
+    own.Type = DeviceTypes::AudioBridgeCobranetDante;
+    own.Network.emplace().IpAddress = QStringLiteral("10.0.0.1");
+    const Device read = load<DeviceXmlSerializer>(build<DeviceXmlSerializer>(own).c_str());
+    const std::string second = build<DeviceXmlSerializer>(read);
+    EXPECT_EQ(second.find("0.0.0.0"), std::string::npos) << second;
+    const Device again = load<DeviceXmlSerializer>(second.c_str());
+    EXPECT_EQ(build<DeviceXmlSerializer>(again), second);
+    ASSERT_TRUE(again.SubUnits);
+    ASSERT_EQ(again.SubUnits->size(), 4);
+    EXPECT_EQ(again.SubUnits->at(0).Network->IpAddress, QStringLiteral("10.0.0.1"));
+    EXPECT_EQ(again.SubUnits->at(1).Network->IpAddress, std::nullopt);
 }
 
 TEST(DeviceXmlSerializer, ManyAddressesReadInOnePass)

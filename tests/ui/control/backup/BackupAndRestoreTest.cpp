@@ -9,6 +9,7 @@
 #include "services/contexts/ContextShell.h"
 #include "strings/ApplicationStrings.h"
 #include "config/actions/AlertImageCategory.h"
+#include "support/FileModes.h"
 #include "support/FakeController.h"
 #include "support/RealRoot.h"
 #include "support/ScriptedDialogHost.h"
@@ -194,6 +195,7 @@ TEST_F(BackupAndRestoreTest, ABackupIsSavedAsReceivedAndTheListRefreshed)
     QFile copy(folder.filePath(QStringLiteral("copy.jol")));
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), body);
+    EXPECT_EQ(TestSupport::ModeOf(copy.fileName()), 0600) << "a backup holds the site's passwords";
     ASSERT_EQ(pickers->Saves.size(), 1);
     EXPECT_EQ(pickers->Saves[0].Description, QStringLiteral("Calderix Backup File"));
     EXPECT_EQ(pickers->Saves[0].Extensions, QStringList{".jol"});

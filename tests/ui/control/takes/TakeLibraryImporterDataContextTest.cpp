@@ -6,6 +6,7 @@
 #include "config/actions/MorvTake.h"
 #include "config/root/Morv.h"
 #include "services/contexts/StorageError.h"
+#include "support/FileModes.h"
 #include "support/OnlineFixture.h"
 #include "ui/control/takes/TakeLibraryImporterDataContext.h"
 
@@ -75,6 +76,7 @@ TEST_F(TakeLibraryImporterDataContextTest, EachKindOfLibraryAndABackupComeBackWh
         auto importer = std::make_shared<TakeLibraryImporterDataContext>(context);
         const auto slot = [&](TakeTypes t) { return t == kind ? std::optional<TakeList>(list) : std::nullopt; };
         ASSERT_TRUE(wrap(*importer, file, slot(TakeTypes::Take), slot(TakeTypes::Chime), slot(TakeTypes::TelephonePrompt)));
+        EXPECT_EQ(TestSupport::ModeOf(file), 0600);
         const auto back = unwrap(file, std::nullopt, false);
         EXPECT_EQ(back->LibraryName(), QStringLiteral("Recorded Message Export"));
         ASSERT_EQ(back->AvailableTakes().size(), 2);
@@ -87,6 +89,7 @@ TEST_F(TakeLibraryImporterDataContextTest, EachKindOfLibraryAndABackupComeBackWh
         EXPECT_EQ(first.Data, exact);
         EXPECT_TRUE(first.IncludeInMerge());
         EXPECT_EQ(back->AvailableTakes().at(1)->Data, longer);
+        EXPECT_TRUE(statuses.contains(QStringLiteral("Reading the package: 2 of 2 files"))) << joined(statuses);
     }
     EXPECT_TRUE(statuses.contains(QStringLiteral("Downloading: Exact")));
     EXPECT_TRUE(statuses.contains(QStringLiteral("Packaging file")));

@@ -6,6 +6,8 @@
 
 #include "ui/pages/commands/DeviceCommands.h"
 
+#include "support/FileModes.h"
+
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -46,6 +48,7 @@ TEST_F(EqSettingsFileTest, TheFileIsTheElementInUtf16WithoutAMark)
 {
     const QString file = path("eq.xml");
     EqSettingsFile::Write(file, DeviceCommands::EqDocument(sampleEq(), false));
+    EXPECT_EQ(TestSupport::ModeOf(file), 0600);
     QFile in(file);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     const QByteArray bytes = in.readAll();
