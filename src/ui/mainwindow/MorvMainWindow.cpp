@@ -34,6 +34,7 @@
 #include <QCoreApplication>
 #include <QCoro/QCoroTimer>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -42,6 +43,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <stdexcept>
 
 namespace Views {
@@ -70,6 +72,34 @@ MorvMainWindow::PlayerFactory& playerFactory()
     static MorvMainWindow::PlayerFactory factory;
     return factory;
 }
+
+/// Enter, Return and Space on the current navigation item do what a click on it does.
+class ActivateOnKeys : public QObject {
+public:
+    ActivateOnKeys(QTreeWidget* tree, std::function<void(QTreeWidgetItem*)> invoke) : QObject(tree), m_invoke(std::move(invoke))
+    {
+        tree->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool activates = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+        if (!activates || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        QTreeWidgetItem* item = static_cast<QTreeWidget*>(watched)->currentItem();
+        if (!item)
+            return false;
+        m_invoke(item);
+        return true;
+    }
+
+private:
+    std::function<void(QTreeWidgetItem*)> m_invoke;
+};
 
 /// One row of the navigation: a named item leads to its page by tag or holds the rows below it
 /// (Level 1); a flyout item opens a menu instead.
@@ -247,6 +277,7 @@ void MorvMainWindow::InitializeComponent()
     buildNavigation();
     buildFlyouts();
     connect(m_tabMain, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { TabMain_OnItemInvoked(item); });
+    new ActivateOnKeys(m_tabMain, [this](QTreeWidgetItem* item) { TabMain_OnItemInvoked(item); });
 
     m_versionLines = new QLabel(this);
     m_versionLines->setObjectName(QStringLiteral("VersionLines"));
