@@ -39,6 +39,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -287,6 +288,16 @@ void MorvMainWindow::InitializeComponent()
     m_versionLines->setContentsMargins(6, 4, 6, 4);
     auto* navigationPane = new QWidget(this);
     navigationPane->setObjectName(QStringLiteral("NavigationPane"));
+    // Wide enough for every item's text: a wide page takes its room from the window, not from the
+    // navigation ("Announcement Cl…").
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(m_tabMain); *it; ++it) {
+        int depth = 1;
+        for (QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
+            ++depth;
+        widest = qMax(widest, m_tabMain->fontMetrics().horizontalAdvance((*it)->text(0)) + depth * m_tabMain->indentation());
+    }
+    navigationPane->setMinimumWidth(widest + 2 * m_tabMain->frameWidth() + m_tabMain->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     auto* paneLayout = new QVBoxLayout(navigationPane);
     paneLayout->setContentsMargins(0, 0, 0, 0);
     paneLayout->addWidget(m_tabMain, 1);
