@@ -14,6 +14,8 @@
 #include "support/Screenshots.h"
 #include "support/Settle.h"
 #include "ui/editors/actions/EventsConfigurationEditor.h"
+#include "ui/framework/dataform/DataField.h"
+#include "ui/framework/dataform/QivDataForm.h"
 #include "ui/framework/grid/QivDataGrid.h"
 #include "ui/pages/configuration/AnnouncementClasses.h"
 #include "ui/pages/configuration/CallerIdDialog.h"
@@ -21,7 +23,9 @@
 #include "ui/pages/configuration/Events.h"
 #include "ui/pages/configuration/MicPasswords.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -230,6 +234,40 @@ TEST_F(ListPagesTest, BuiltInClassesAreRefusedAndAMissingOneComesBack)
     const auto restored = classWith(2);
     ASSERT_NE(restored, nullptr);
     EXPECT_EQ(restored->Description(), QStringLiteral("High Priority"));
+}
+
+TEST_F(ListPagesTest, TheClassFormShowsEveryHelpTextWholeBesideTheGridInTheWindowsRoom)
+{
+    ConfigurationObjects::Helpers::MorvDefaulter::InitializeAnnouncementClasses(*site.Root);
+    AnnouncementClasses page;
+    page.ApplyContext(context);
+    // The room the window's content frame gives a page at the window's default size.
+    page.resize(860, 640);
+    page.show();
+    site.Root->SetCurrentlySelectedAnnouncementClass(site.Root->AnnouncementClasses().items().value(0));
+    TestSupport::turnEventLoop();
+    EXPECT_EQ(page.width(), 860) << "the page fits the room it is given";
+    QList<QWidget*> fields;
+    for (auto* field : page.Form()->findChildren<GUI::DataForm::DataField*>())
+        if (field->isVisibleTo(&page))
+            fields << field;
+    ASSERT_GT(fields.size(), 3);
+    const auto rectIn = [&](QWidget* widget) { return QRect(widget->mapTo(&page, QPoint(0, 0)), widget->size()); };
+    auto* scroller = qobject_cast<QAbstractScrollArea*>(page.Form()->parentWidget()->parentWidget());
+    const QRect shown = scroller ? rectIn(scroller->viewport()) : rectIn(page.Form());
+    for (QWidget* field : fields)
+        EXPECT_LE(rectIn(field).right(), shown.right())
+            << field->findChild<QLabel*>("LabelText")->text().toStdString() << " is cut at the right";
+    for (int a = 0; a < fields.size(); ++a)
+        for (int b = a + 1; b < fields.size(); ++b)
+            EXPECT_FALSE(rectIn(fields[a]).intersects(rectIn(fields[b])))
+                << fields[a]->findChild<QLabel*>("LabelText")->text().toStdString() << " overlaps "
+                << fields[b]->findChild<QLabel*>("LabelText")->text().toStdString();
+    for (auto* help : page.Form()->findChildren<QLabel*>(QStringLiteral("DescriptionText"))) {
+        if (help->isVisibleTo(&page) && !help->text().isEmpty())
+            EXPECT_GE(help->height(), help->heightForWidth(help->width())) << "cut: " << help->text().toStdString();
+    }
+    TestSupport::saveScreenshot(page, QStringLiteral("announcement-classes"));
 }
 
 // ---- Events ----
