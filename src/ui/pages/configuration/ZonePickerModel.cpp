@@ -103,6 +103,9 @@ void ZonePickerModel::followGroup()
 {
     m_groupSubscription.Disconnect();
     m_group = m_root ? m_root->CurrentlySelectedZoneGroup() : nullptr;
+    // The built-in groups are not in the page's list: none of them is ticked up as if chosen.
+    if (m_group && ConfigurationObjects::ZoneGroup::IsSpecialID(m_group->ID()))
+        m_group = nullptr;
     if (m_group)
         m_groupSubscription = m_group->ZoneNumbers().Subscribe(this, [this](const GUI::ListChange<qint32>& change) {
             if (change.Phase == GUI::ListChangePhase::After)

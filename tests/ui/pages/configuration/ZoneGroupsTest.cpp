@@ -84,7 +84,10 @@ struct ZoneGroupsTest : ::testing::Test {
     /// Every zone row's tick is the selected group's membership.
     void expectTicksFollowMembership()
     {
-        const auto group = site.Root->CurrentlySelectedZoneGroup();
+        // A built-in group (the all-call stands in for no selection) is not in the list: it ticks nothing.
+        auto group = site.Root->CurrentlySelectedZoneGroup();
+        if (group && ZoneGroup::IsSpecialID(group->ID()))
+            group = nullptr;
         for (int row = 0; row < model().rowCount(); ++row)
             if (const auto shown = model().ZoneAt(row)) {
                 EXPECT_EQ(ticked(row), group && group->ZoneNumbers().contains(shown->ZoneNumber())) << "row " << row;
@@ -139,6 +142,38 @@ TEST_F(ZoneGroupsTest, TheSelectionFillsTheFormAndEverySwitchTicksExactlyTheMemb
     EXPECT_TRUE(ticked(rowOf(zone(1, 2))));
     site.Root->SetCurrentlySelectedZoneGroup(nullptr);
     expectTicksFollowMembership();
+}
+
+TEST_F(ZoneGroupsTest, WithNoRowSelectedTheBuiltInAllCallIsNeitherShownNorEdited)
+{
+    // As a loaded site has it: the built-in all-call holding every zone, and the root's
+    // selection on it (its fallback when nothing was chosen).
+    for (const auto& group : {lobby, hall})
+        site.Root->RemoveZoneGroup(group);
+    auto allCall = std::make_shared<ZoneGroup>(site.Root.get());
+    allCall->SetID(ZoneGroup::AllCall);
+    for (int row = 0; row < model().rowCount(); ++row)
+        if (const auto shown = model().ZoneAt(row))
+            allCall->AddZone(shown->ZoneNumber());
+    site.Root->AddZoneGroup(allCall);
+    site.Root->AddZoneGroup(lobby);
+    site.Root->SetCurrentlySelectedZoneGroup(allCall);
+    page.ApplyContext(context);
+    ASSERT_EQ(page.Grid()->model()->rowCount(), 1) << "the built-in group is not listed";
+
+    EXPECT_EQ(page.Form()->CurrentItem(), nullptr) << "no row selected, no group in the form";
+    for (int row = 0; row < model().rowCount(); ++row)
+        if (model().ZoneAt(row)) {
+            EXPECT_FALSE(ticked(row)) << "row " << row;
+        }
+    const auto before = allCall->ZoneNumbers().items();
+    tick(zone(0, 0), false);
+    page.BtnClearAllZones_Click(site.Devices.at(1));
+    EXPECT_EQ(allCall->ZoneNumbers().items(), before) << "nothing edits a group the page does not show";
+
+    site.Root->SetCurrentlySelectedZoneGroup(lobby);
+    EXPECT_EQ(page.Form()->CurrentItem(), lobby);
+    EXPECT_TRUE(ticked(rowOf(zone(0, 0))));
 }
 
 TEST_F(ZoneGroupsTest, ANewGroupIsSelectedWithNoTicksAndATickThenAdds)
