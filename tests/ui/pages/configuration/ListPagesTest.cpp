@@ -13,7 +13,11 @@
 #include "support/ScriptedDialogHost.h"
 #include "support/Screenshots.h"
 #include "support/Settle.h"
+#include "config/interfaces/IActionOwner.h"
+#include "config/interfaces/IEvent.h"
+#include "ui/editors/actions/EventEditor.h"
 #include "ui/editors/actions/EventsConfigurationEditor.h"
+#include "ui/framework/controls/QivListBox.h"
 #include "ui/framework/dataform/DataField.h"
 #include "ui/framework/dataform/QivDataForm.h"
 #include "ui/framework/grid/QivDataGrid.h"
@@ -279,6 +283,40 @@ TEST_F(ListPagesTest, TheEventsPageHandsItsContextToTheEditor)
     EXPECT_EQ(page.Editor()->Context(), context.get());
     EXPECT_EQ(page.Editor()->DataContext(), site.Root);
     EXPECT_EQ(page.Editor()->objectName(), QStringLiteral("Editor"));
+}
+
+TEST_F(ListPagesTest, ANewSystemAddsItsFirstEventAndItsActionsOnTheEventsPage)
+{
+    while (!site.Root->EventList().isEmpty())
+        site.Root->RemoveEvent(site.Root->EventList().at(0));
+    Events page;
+    page.ApplyContext(context);
+    Controls::EventsConfigurationEditor& editor = *page.Editor();
+    auto* addAction = editor.findChild<QPushButton*>(QStringLiteral("BtnAddAction"));
+    ASSERT_NE(addAction, nullptr);
+    EXPECT_FALSE(addAction->isEnabled()) << "no event to add an action to";
+    EXPECT_FALSE(addAction->toolTip().isEmpty()) << "and it says why";
+    EXPECT_FALSE(editor.RemoveEventButton()->isEnabled());
+    ASSERT_TRUE(editor.AddEventButton()->isEnabled()) << "a new system offers to add an event";
+
+    editor.AddEventButton()->click();
+    ASSERT_EQ(site.Root->EventList().size(), 1);
+    const auto added = site.Root->EventList().at(0);
+    EXPECT_EQ(editor.Editor()->EditEvent(), added) << "the new event opens in the editor";
+    EXPECT_EQ(editor.EventsList()->SelectedItem().Value.value<std::shared_ptr<ConfigurationObjects::Interfaces::IEvent>>(), added);
+    ASSERT_TRUE(addAction->isEnabled());
+    addAction->click();
+    auto* owner = dynamic_cast<ConfigurationObjects::Interfaces::IActionOwner*>(added.get());
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(owner->Actions().size(), 1) << "Add Action adds an action";
+
+    host->Answers = {Result::Primary};
+    ASSERT_TRUE(editor.RemoveEventButton()->isEnabled());
+    editor.RemoveEventButton()->click();
+    settle();
+    EXPECT_EQ(host->Shown.size(), 1) << "removing asks first";
+    EXPECT_TRUE(site.Root->EventList().isEmpty());
+    EXPECT_FALSE(addAction->isEnabled());
 }
 
 // ---- Pictures ----
