@@ -984,7 +984,9 @@ void DeviceEditor::applyRows(const DeviceFormRows::Result& result)
     const auto rows = DeviceFormRows::Rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const QString name = nameOf(rows[i].Name);
-        const bool shown = result.Rows.Contains(i);
+        // The BGM channel row names no property of the device it would edit: it stays hidden
+        // rather than offer a picker with nothing behind it.
+        const bool shown = result.Rows.Contains(i) && name != QLatin1String("StpBgmChannel");
         if (shown)
             fillRow(name);
         m_rowWidgets.value(name)->setVisible(shown);
