@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QListView>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -174,6 +175,30 @@ TEST_F(ZoneGroupsTest, WithNoRowSelectedTheBuiltInAllCallIsNeitherShownNorEdited
     site.Root->SetCurrentlySelectedZoneGroup(lobby);
     EXPECT_EQ(page.Form()->CurrentItem(), lobby);
     EXPECT_TRUE(ticked(rowOf(zone(0, 0))));
+}
+
+TEST_F(ZoneGroupsTest, ARowChangesWhenItsGroupChanges)
+{
+    const auto cell = [&](int column) {
+        for (int row = 0; row < page.Grid()->model()->rowCount(); ++row)
+            if (page.Grid()->model()->index(row, 0).data().toString() == QString::number(lobby->ID()))
+                return page.Grid()->model()->index(row, column).data().toString();
+        return QString();
+    };
+    ASSERT_EQ(cell(1), QStringLiteral("Lobby"));
+    ASSERT_EQ(cell(2), QStringLiteral("2"));
+    // The view draws a cell again only when the model says it changed.
+    QSignalSpy redrawn(page.Grid()->model(), &QAbstractItemModel::dataChanged);
+    lobby->SetDescription(QStringLiteral("Main lobby"));
+    settle();
+    EXPECT_FALSE(redrawn.isEmpty()) << "the edited description shows at once";
+    EXPECT_EQ(cell(1), QStringLiteral("Main lobby"));
+    redrawn.clear();
+    site.Root->SetCurrentlySelectedZoneGroup(lobby);
+    tick(zone(0, 1), true);
+    settle();
+    EXPECT_FALSE(redrawn.isEmpty()) << "and so does the new zone count";
+    EXPECT_EQ(cell(2), QStringLiteral("3"));
 }
 
 TEST_F(ZoneGroupsTest, ANewGroupIsSelectedWithNoTicksAndATickThenAdds)
