@@ -265,8 +265,14 @@ QVariant ZonePickerModel::data(const QModelIndex& index, int role) const
     }
     const ZonePtr& zone = entry.Zones[ref.Zone];
     switch (role) {
-    case Qt::DisplayRole:
-        return zone->NumberedDisplayString();
+    case Qt::DisplayRole: {
+        // A disabled zone has no numbered text; its box, greyed out, still says which zone it is.
+        const QString numbered = zone->NumberedDisplayString();
+        if (!numbered.isEmpty())
+            return numbered;
+        auto* object = objectOf(zone);
+        return QStringLiteral("%1: %2").arg(zone->ZoneNumber()).arg(object ? object->DisplayString() : QString());
+    }
     case Qt::ToolTipRole:
         if (auto* object = objectOf(zone))
             return object->DisplayString();

@@ -254,6 +254,8 @@ TEST_F(ZoneGroupsTest, SelectAllSkipsDisabledZonesAndClearAllDoesNot)
     disabled->SetIsEnabled(false);
     ASSERT_FALSE(disabled->IsEnabled());
     EXPECT_FALSE(model().flags(model().index(rowOf(disabled))) & Qt::ItemIsEnabled);
+    EXPECT_TRUE(model().index(rowOf(disabled)).data().toString().startsWith(QString::number(disabled->ZoneNumber()) + u':'))
+        << "a greyed box still names its zone";
     hall->AddZone(disabled->ZoneNumber());
     hall->AddZone(zone(1, 0)->ZoneNumber());
 
