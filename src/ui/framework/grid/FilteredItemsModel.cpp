@@ -23,6 +23,11 @@ FilteredItemsModel::FilteredItemsModel(QObject* parent) : QAbstractTableModel(pa
 
 FilteredItemsModel::~FilteredItemsModel()
 {
+    // The source may hold the last reference to its items: none of them may call back into a
+    // model that is half gone.
+    for (const QObject* watched : std::as_const(m_watched))
+        disconnect(watched, nullptr, this, nullptr);
+    m_watched.clear();
     m_subscription.Disconnect();
 }
 
