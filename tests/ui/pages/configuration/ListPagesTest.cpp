@@ -293,13 +293,16 @@ TEST_F(ListPagesTest, ANewSystemAddsItsFirstEventAndItsActionsOnTheEventsPage)
     page.ApplyContext(context);
     Controls::EventsConfigurationEditor& editor = *page.Editor();
     auto* addAction = editor.findChild<QPushButton*>(QStringLiteral("BtnAddAction"));
+    auto* addEvent = editor.findChild<QPushButton*>(QStringLiteral("BtnAddEvent"));
+    auto* removeEvent = editor.findChild<QPushButton*>(QStringLiteral("BtnRemoveEvent"));
     ASSERT_NE(addAction, nullptr);
+    ASSERT_TRUE(addEvent && removeEvent) << "the events list offers Add Event and Remove Event";
     EXPECT_FALSE(addAction->isEnabled()) << "no event to add an action to";
     EXPECT_FALSE(addAction->toolTip().isEmpty()) << "and it says why";
-    EXPECT_FALSE(editor.RemoveEventButton()->isEnabled());
-    ASSERT_TRUE(editor.AddEventButton()->isEnabled()) << "a new system offers to add an event";
+    EXPECT_FALSE(removeEvent->isEnabled());
+    ASSERT_TRUE(addEvent->isEnabled()) << "a new system offers to add an event";
 
-    editor.AddEventButton()->click();
+    addEvent->click();
     ASSERT_EQ(site.Root->EventList().size(), 1);
     const auto added = site.Root->EventList().at(0);
     EXPECT_EQ(editor.Editor()->EditEvent(), added) << "the new event opens in the editor";
@@ -311,8 +314,8 @@ TEST_F(ListPagesTest, ANewSystemAddsItsFirstEventAndItsActionsOnTheEventsPage)
     EXPECT_EQ(owner->Actions().size(), 1) << "Add Action adds an action";
 
     host->Answers = {Result::Primary};
-    ASSERT_TRUE(editor.RemoveEventButton()->isEnabled());
-    editor.RemoveEventButton()->click();
+    ASSERT_TRUE(removeEvent->isEnabled());
+    removeEvent->click();
     settle();
     EXPECT_EQ(host->Shown.size(), 1) << "removing asks first";
     EXPECT_TRUE(site.Root->EventList().isEmpty());
