@@ -268,8 +268,15 @@ QCoro::Task<> Devices::addDevicesAsync()
                 for (const auto& counter : counters) {
                     if (!counter)
                         throw std::invalid_argument("A device type row is missing");
-                    for (qint32 i = 0; i < counter->NumberOfDevices(); ++i)
-                        system->AddDevice(std::make_shared<Device>(system.get(), counter->DeviceType()));
+                    for (qint32 i = 0; i < counter->NumberOfDevices(); ++i) {
+                        auto device = std::make_shared<Device>(system.get(), counter->DeviceType());
+                        system->AddDevice(device);
+                        // Numbers are taken on first read: read them now, so that the devices
+                        // are numbered in the order added, not in the order something shows them.
+                        device->FrameNumber();
+                        device->Start();
+                        device->MicNumber();
+                    }
                 }
             }
         }

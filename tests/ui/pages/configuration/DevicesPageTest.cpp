@@ -394,3 +394,37 @@ TEST_F(DevicesPageTest, Picture)
     const QString path = TestSupport::saveScreenshot(frame, QStringLiteral("devices-page"));
     EXPECT_TRUE(QFile::exists(path));
 }
+
+TEST_F(DevicesPageTest, AmplifiersAddedTogetherAreNumberedInTheOrderAdded)
+{
+    root->SetSoundcardType(Types::SoundcardTypes::DanteSoundcard8Channel);
+    Devices* page = openPage();
+    ASSERT_TRUE(page);
+    bool done = false;
+    QObject::connect(page, &Devices::CommandFinished, page, [&] { done = true; });
+    page->findChild<QPushButton*>(QStringLiteral("BtnAddNewDevice"))->click();
+    Controls::DeviceTypeSelector* dialog = openSelector();
+    ASSERT_TRUE(dialog);
+    const auto rows = dialog->DeviceTypeCounters().value_or(QList<Controls::DeviceTypeSelector::CounterPtr>{});
+    bool found = false;
+    for (const auto& row : rows) {
+        if (!found && row->DeviceType() == DeviceTypes::CardAmpFrame) {
+            row->SetNumberOfDevices(2);
+            found = true;
+        }
+    }
+    ASSERT_TRUE(found) << "a Dante system offers the card amplifier frame";
+    dialog->PrimaryButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return done; }));
+    frame.show();
+    settle();
+    // The grid has shown them (and read their numbers) before this reads them.
+    const auto added = devices();
+    ASSERT_EQ(added.size(), 2);
+    // A card amplifier frame has twelve zones: the first added takes frame 1 and zones 1 to 12,
+    // the second frame 2 and zones 13 to 24.
+    EXPECT_EQ(added[0]->FrameNumber(), 1);
+    EXPECT_EQ(added[1]->FrameNumber(), 2);
+    EXPECT_EQ(added[0]->Start(), 1);
+    EXPECT_EQ(added[1]->Start(), 13);
+}
