@@ -37,6 +37,7 @@
 #include "ui/editors/stations/MicM33PreviewWindow.h"
 #include "ui/editors/stations/MicM33TemplateTextEditor.h"
 #include "ui/editors/stations/ZoneGroupSelectorDialog.h"
+#include "ui/framework/dataform/DataField.h"
 #include "ui/framework/dataform/QivDataForm.h"
 #include "ui/pages/configuration/TouchPageCanvas.h"
 #include "ui/pages/forms/MicM33ScrollBoxForm.h"
@@ -249,7 +250,7 @@ QWidget* MicTemplates::buildTouchTab()
     scroll->setWidget(rightPanel);
     scroll->setWidgetResizable(true);
     // Room for a label and its field side by side; what is wider scrolls.
-    scroll->setMinimumWidth(scroll->fontMetrics().averageCharWidth() * 40);
+    scroll->setMinimumWidth(GUI::DataForm::DataField::LabelWidth + scroll->fontMetrics().averageCharWidth() * 16);
     layout->addWidget(scroll, 2);
     return tab;
 }
