@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace Platform {
@@ -19,6 +22,42 @@ void setButtonText(QPushButton& button, const QString& text)
     button.setText(text);
     button.setVisible(!text.isEmpty());
 }
+
+// The content's room: as large as the content asks for, and scrolling once the screen cannot give
+// that much, so the buttons below it always stay in reach.
+class ContentScroller : public QScrollArea {
+public:
+    explicit ContentScroller(QWidget* parent) : QScrollArea(parent)
+    {
+        setObjectName(QStringLiteral("ContentScroller"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return widget()->sizeHint() + QSize(frame + verticalScrollBar()->sizeHint().width() * verticalShown(), frame);
+    }
+    QSize minimumSizeHint() const override
+    {
+        // Some room for a line or two of content; the rest scrolls.
+        const int line = fontMetrics().height();
+        return {qMin(sizeHint().width(), 12 * line), qMin(sizeHint().height(), 3 * line)};
+    }
+    bool hasHeightForWidth() const override { return widget() && widget()->hasHeightForWidth(); }
+    int heightForWidth(int width) const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget()->heightForWidth(width - frame) + frame;
+    }
+
+private:
+    int verticalShown() const { return verticalScrollBar()->isVisible() ? 1 : 0; }
+};
 
 } // namespace
 
@@ -38,6 +77,8 @@ ContentDialog::ContentDialog(QWidget* parent)
     m_titleLabel->setFont(titleFont);
     m_titleLabel->hide();
     m_content->setObjectName(QStringLiteral("ContentArea"));
+    m_scroller = new ContentScroller(this);
+    m_scroller->setWidget(m_content);
 
     // The buttons in their fixed order at the right, as content dialogs place them.
     auto* row = new QHBoxLayout(m_buttons);
@@ -60,7 +101,7 @@ ContentDialog::ContentDialog(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_titleLabel);
-    layout->addWidget(m_content, 1);
+    layout->addWidget(m_scroller, 1);
     layout->addWidget(m_buttons);
 }
 
@@ -98,10 +139,58 @@ void ContentDialog::applyDefaultButton()
     }
     for (QPushButton* button : {m_primary, m_secondary, m_close})
         button->setDefault(button == chosen);
+    // The field the dialog names, else the first field of the content takes the keyboard, as in
+    // any form; a dialog with nothing to type into gives it to the default button.
     if (m_initialFocus)
-        m_initialFocus->setFocus();
+        m_initialFocus->setFocus(Qt::TabFocusReason);
+    else if (QWidget* field = firstField())
+        field->setFocus(Qt::TabFocusReason);
     else if (chosen)
         chosen->setFocus();
+}
+
+QWidget* ContentDialog::firstField() const
+{
+    // The tab order is the focus chain, which starts at the dialog itself.
+    const QWidget* start = this;
+    for (QWidget* widget = start->nextInFocusChain(); widget && widget != start; widget = widget->nextInFocusChain()) {
+        if (!m_content->isAncestorOf(widget) || !(widget->focusPolicy() & Qt::TabFocus) || !widget->isEnabled() ||
+            widget->isHidden() || qobject_cast<QPushButton*>(widget))
+            continue;
+        bool shown = true;
+        for (const QWidget* up = widget; up && up != m_content; up = up->parentWidget())
+            shown = shown && !up->isHidden();
+        if (shown)
+            return widget;
+    }
+    return nullptr;
+}
+
+void ContentDialog::fitToScreen()
+{
+    QScreen* shownOn = parentWidget() ? parentWidget()->screen() : screen();
+    if (!shownOn)
+        return;
+    // The window frame, once the window system has given one; nothing before the first show.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room = shownOn->availableGeometry().size() - frame;
+    setMaximumSize(room);
+    // A size the dialog chose itself stays, as far as the screen allows.
+    QSize wanted = size();
+    if (!testAttribute(Qt::WA_Resized)) {
+        wanted = sizeHint().expandedTo(minimumSizeHint());
+        if (layout() && layout()->hasHeightForWidth())
+            wanted.setHeight(qMax(wanted.height(), layout()->totalHeightForWidth(qMin(wanted.width(), room.width()))));
+    }
+    if (wanted != wanted.boundedTo(room) || !testAttribute(Qt::WA_Resized))
+        resize(wanted.boundedTo(room));
+}
+
+void ContentDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The screen is known for certain once shown; a dialog that outgrew it is brought back.
+    fitToScreen();
 }
 
 bool ContentDialog::IsPrimaryButtonEnabled() const { return m_primaryEnabled; }
@@ -152,6 +241,7 @@ QCoro::Task<ContentDialogResult> ContentDialog::OpenAsync()
 {
     m_result = ContentDialogResult::None;
     applyDefaultButton();
+    fitToScreen();
     open();
     const int code = co_await qCoro(static_cast<QDialog*>(this), &QDialog::finished);
     m_result = code == PrimaryCode ? ContentDialogResult::Primary

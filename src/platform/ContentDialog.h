@@ -16,6 +16,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace Platform {
 
@@ -41,7 +42,8 @@ public:
     bool IsSecondaryButtonEnabled() const;
     void SetIsSecondaryButtonEnabled(bool value);
 
-    /// Where a derived dialog puts its content (give it a layout).
+    /// Where a derived dialog puts its content (give it a layout). It scrolls once the dialog would
+    /// grow taller or wider than the screen's free room: the buttons always stay in reach.
     QWidget* ContentArea() const { return m_content; }
     QPushButton* PrimaryButton() const { return m_primary; }
     QPushButton* SecondaryButton() const { return m_secondary; }
@@ -66,11 +68,16 @@ protected:
     virtual QCoro::Task<bool> OnPrimaryButtonClickAsync();
     /// Runs as the dialog closes, before OpenAsync completes.
     virtual void OnClosing(ContentDialogResult) {}
+    void showEvent(QShowEvent* event) override;
 
 private:
     QCoro::Task<> primaryClicked();
     void finish(ContentDialogResult result);
     void applyDefaultButton();
+    /// The first field of the content in the tab order, if it has one.
+    QWidget* firstField() const;
+    /// Sized to the content, at most the free room of its screen.
+    void fitToScreen();
 
     QString m_title;
     ContentDialogButton m_defaultButton = ContentDialogButton::None;
@@ -79,6 +86,7 @@ private:
     bool m_busy = false;
     QLabel* m_titleLabel;
     QWidget* m_content;
+    QScrollArea* m_scroller = nullptr;
     QWidget* m_buttons;
     QPointer<QWidget> m_initialFocus;
     QPushButton* m_primary;

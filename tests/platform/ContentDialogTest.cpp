@@ -6,6 +6,7 @@
 
 #include <QCoro/QCoroTimer>
 #include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -110,3 +111,44 @@ TEST_F(CustomDialog, CloseButtonAndEscapeGiveNone)
 }
 
 } // namespace
+
+TEST_F(CustomDialog, OpensWithItsFirstFieldFocused)
+{
+    auto shown = show();
+    EXPECT_TRUE(waitUntil([&] { return QApplication::focusWidget() != nullptr || dialog.focusWidget() != nullptr; }));
+    EXPECT_EQ(dialog.focusWidget(), dialog.Name) << "typing goes to the field, not to the default button";
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(awaitTask(std::move(shown)), ContentDialogResult::None);
+}
+
+TEST(ContentDialogRoom, ALongQuestionScrollsAndItsButtonsStayOnTheScreen)
+{
+    // The save's checks may ask about dozens of findings in one question.
+    QStringList findings;
+    for (int i = 1; i <= 80; ++i)
+        findings << QStringLiteral("Device %1 (Amplifier frame %1) has zones that no zone group uses.").arg(i);
+    ContentDialogHost host;
+    auto asked = host.ShowAsync({QStringLiteral("Verify"), findings.join(u'\n'), QStringLiteral("Yes"), QStringLiteral("No"), QString(),
+                                 ContentDialogButton::Secondary});
+    ContentDialog* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<ContentDialog*>(widget); found && found->isVisible())
+                dialog = found;
+        return dialog != nullptr;
+    }));
+    const QRect screen = dialog->screen()->availableGeometry();
+    EXPECT_LE(dialog->frameGeometry().height(), screen.height());
+    EXPECT_TRUE(screen.contains(dialog->frameGeometry())) << "the whole dialog is on the screen";
+    for (QPushButton* button : {dialog->PrimaryButton(), dialog->SecondaryButton()}) {
+        ASSERT_TRUE(button->isVisible());
+        const QRect at(button->mapTo(dialog, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(dialog->rect().contains(at)) << button->text().toStdString() << " can be reached";
+    }
+    auto* label = dialog->findChild<QLabel*>(QStringLiteral("Content"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_GT(label->height(), dialog->height()) << "the question is longer than the dialog: its body scrolls";
+    TestSupport::saveScreenshot(*dialog, "content-dialog-long-question");
+    dialog->PrimaryButton()->click();
+    EXPECT_EQ(awaitTask(std::move(asked)), ContentDialogResult::Primary);
+}

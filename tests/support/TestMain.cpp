@@ -6,14 +6,26 @@
 #include <QApplication>
 #endif
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    // Headless by default, on one screen of a common laptop's size (1280 x 800) rather than the
+    // offscreen platform's own 800 x 600, so that geometry checks see the room a user has.
+    QTemporaryDir screens(QDir::tempPath() + QStringLiteral("/morv-test-screen-XXXXXX"));
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if ((platform.isEmpty() || platform == "offscreen") && screens.isValid()) {
+        QFile config(screens.filePath(QStringLiteral("screens.json")));
+        if (config.open(QIODevice::WriteOnly)) {
+            config.write(R"({"screens":[{"name":"screen","x":0,"y":0,"width":1280,"height":800,"logicalDpi":96}]})");
+            config.close();
+            platform = "offscreen:configfile=" + QFile::encodeName(config.fileName());
+        }
+    }
+    qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
     // Qt keeps sockets and locks in the user's runtime folder, and complains on every start where
     // none is set (a container, a CI runner, the build's test discovery). Each test process gets a
     // private one (mode 0700, as Qt wants it), removed when it ends.

@@ -1,9 +1,11 @@
 #pragma once
-// The window's error bar: collects error texts until the operator closes it.
+// The window's error bar: collects error texts until the operator closes it. It shows a few
+// lines and scrolls the rest, so it takes its room from the window rather than growing it.
 
 #include <QFrame>
 
 class QLabel;
+class QScrollArea;
 class QToolButton;
 
 namespace GUI {
@@ -25,6 +27,7 @@ private:
     bool m_isOpen = false;
     QLabel* m_label;
     QToolButton* m_closeButton;
+    QScrollArea* m_scroller = nullptr;
 };
 
 } // namespace GUI

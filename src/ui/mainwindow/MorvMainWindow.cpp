@@ -34,14 +34,17 @@
 #include <QCoreApplication>
 #include <QCoro/QCoroTimer>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <stdexcept>
 
 namespace Views {
@@ -70,6 +73,34 @@ MorvMainWindow::PlayerFactory& playerFactory()
     static MorvMainWindow::PlayerFactory factory;
     return factory;
 }
+
+/// Enter, Return and Space on the current navigation item do what a click on it does.
+class ActivateOnKeys : public QObject {
+public:
+    ActivateOnKeys(QTreeWidget* tree, std::function<void(QTreeWidgetItem*)> invoke) : QObject(tree), m_invoke(std::move(invoke))
+    {
+        tree->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool activates = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+        if (!activates || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        QTreeWidgetItem* item = static_cast<QTreeWidget*>(watched)->currentItem();
+        if (!item)
+            return false;
+        m_invoke(item);
+        return true;
+    }
+
+private:
+    std::function<void(QTreeWidgetItem*)> m_invoke;
+};
 
 /// One row of the navigation: a named item leads to its page by tag or holds the rows below it
 /// (Level 1); a flyout item opens a menu instead.
@@ -255,6 +286,7 @@ void MorvMainWindow::InitializeComponent()
     buildNavigation();
     buildFlyouts();
     connect(m_tabMain, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { TabMain_OnItemInvoked(item); });
+    new ActivateOnKeys(m_tabMain, [this](QTreeWidgetItem* item) { TabMain_OnItemInvoked(item); });
 
     m_versionLines = new QLabel(this);
     m_versionLines->setObjectName(QStringLiteral("VersionLines"));
@@ -264,6 +296,16 @@ void MorvMainWindow::InitializeComponent()
     m_versionLines->setContentsMargins(6, 4, 6, 4);
     auto* navigationPane = new QWidget(this);
     navigationPane->setObjectName(QStringLiteral("NavigationPane"));
+    // Wide enough for every item's text: a wide page takes its room from the window, not from the
+    // navigation ("Announcement Cl…").
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(m_tabMain); *it; ++it) {
+        int depth = 1;
+        for (QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
+            ++depth;
+        widest = qMax(widest, m_tabMain->fontMetrics().horizontalAdvance((*it)->text(0)) + depth * m_tabMain->indentation());
+    }
+    navigationPane->setMinimumWidth(widest + 2 * m_tabMain->frameWidth() + m_tabMain->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     auto* paneLayout = new QVBoxLayout(navigationPane);
     paneLayout->setContentsMargins(0, 0, 0, 0);
     paneLayout->addWidget(m_tabMain, 1);

@@ -171,7 +171,24 @@ EventEditor::EventEditor(QWidget* parent)
         if (m_event)
             m_event->SetCurrentlySelectedAction(
                 std::dynamic_pointer_cast<MorvAction>(m_actions->SelectedItem().Value.value<std::shared_ptr<MorvAction>>()));
+        updateButtons();
     });
+    updateButtons();
+}
+
+void EventEditor::updateButtons()
+{
+    // Without an event there is nothing to add an action to; without a selected action, nothing
+    // to edit or remove.
+    const bool hasEvent = actionOwnerOf(m_event) != nullptr;
+    const bool hasAction = hasEvent && m_event->CurrentlySelectedAction() != nullptr;
+    m_add->setEnabled(hasEvent);
+    m_edit->setEnabled(hasAction);
+    m_remove->setEnabled(hasAction);
+    m_browse->setEnabled(imageOwnerOf(m_event) != nullptr);
+    const QString reason = hasEvent ? QString() : QStringLiteral("Add or select an event first");
+    for (QPushButton* button : {m_add, m_edit, m_remove})
+        button->setToolTip(reason);
 }
 
 EventEditor::~EventEditor() { disconnect(m_eventConnection); }
@@ -202,6 +219,7 @@ void EventEditor::SetEditEvent(EventPtr value)
     RefreshEventScheduleLabel();
     m_form->SetCurrentItem(std::dynamic_pointer_cast<GUI::QivViewModelBase>(m_event));
     showImage();
+    updateButtons();
 }
 
 void EventEditor::RefreshEventScheduleLabel()
@@ -237,6 +255,7 @@ void EventEditor::BtnAddAction_Click()
     m_event->SetCurrentlySelectedAction(action);
     m_actions->SetSelectedItem(GUI::DataGrid::SourceList::itemOf(action));
     RefreshEventScheduleLabel();
+    updateButtons();
 }
 
 void EventEditor::BtnEditAction_Click()

@@ -60,6 +60,7 @@ signals:
     void ImageUploadFinished(bool successful);
 
 private:
+    void updateButtons();
     QCoro::Task<> fetchImageAsync(EventPtr event, QString fileName);
     void showImage();
 

@@ -58,6 +58,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -441,7 +442,10 @@ DeviceEditor::DeviceEditor(QWidget* parent)
         buttons->addWidget(button);
     buttons->addStretch();
     layout->addLayout(buttons);
-    // The form holds the edit cycle; the rows panel lies under it, from the top down.
+    // The form holds the edit cycle (and shows the device's problems); the rows panel lies under
+    // it, from the top down. With no problem to show it takes no room.
+    if (QLayout* own = m_form->layout())
+        own->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_form);
     layout->addWidget(m_rows);
     layout->addStretch(1);
@@ -570,6 +574,9 @@ QivDataGrid* DeviceEditor::addGrid(QWidget* row, QVBoxLayout* layout, const QStr
     auto* grid = new QivDataGrid(row);
     grid->setObjectName(gridName);
     grid->setMinimumHeight(minimumHeight);
+    // Each column as wide as its heading and values ("Emergency Offset" whole), the last one
+    // taking what is left.
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(grid);
     return grid;
 }
@@ -977,7 +984,9 @@ void DeviceEditor::applyRows(const DeviceFormRows::Result& result)
     const auto rows = DeviceFormRows::Rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const QString name = nameOf(rows[i].Name);
-        const bool shown = result.Rows.Contains(i);
+        // The BGM channel row names no property of the device it would edit: it stays hidden
+        // rather than offer a picker with nothing behind it.
+        const bool shown = result.Rows.Contains(i) && name != QLatin1String("StpBgmChannel");
         if (shown)
             fillRow(name);
         m_rowWidgets.value(name)->setVisible(shown);

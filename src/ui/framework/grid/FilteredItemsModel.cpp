@@ -1,5 +1,6 @@
 #include "ui/framework/grid/FilteredItemsModel.h"
 
+#include "core/QivViewModelBase.h"
 #include "core/annotations/PropertyValues.h"
 
 #include "ui/framework/palette/Colors.h"
@@ -22,6 +23,11 @@ FilteredItemsModel::FilteredItemsModel(QObject* parent) : QAbstractTableModel(pa
 
 FilteredItemsModel::~FilteredItemsModel()
 {
+    // The source may hold the last reference to its items: none of them may call back into a
+    // model that is half gone.
+    for (const QObject* watched : std::as_const(m_watched))
+        disconnect(watched, nullptr, this, nullptr);
+    m_watched.clear();
     m_subscription.Disconnect();
 }
 
@@ -31,6 +37,35 @@ void FilteredItemsModel::SetBaseItemsSource(std::shared_ptr<SourceList> source)
     m_source = std::move(source);
     if (m_source)
         m_subscription = m_source->Subscribe(this, [this](const SourceChange& change) { follow(change); });
+    if (m_source)
+        watchItems(0, m_source->size());
+}
+
+void FilteredItemsModel::watchItems(qsizetype first, qsizetype count)
+{
+    for (qsizetype i = first; m_source && i < first + count && i < m_source->size(); ++i) {
+        auto* object = qobject_cast<QivViewModelBase*>(m_source->at(i).Object);
+        if (!object || m_watched.contains(object))
+            continue;
+        m_watched.insert(object);
+        connect(object, &QivViewModelBase::PropertyChanged, this, &FilteredItemsModel::itemChanged);
+        connect(object, &QObject::destroyed, this, [this, object] { m_watched.remove(object); });
+    }
+}
+
+void FilteredItemsModel::itemChanged()
+{
+    // An edit raises several notifications; the cells are drawn again once they are all in.
+    if (m_redrawQueued)
+        return;
+    m_redrawQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_redrawQueued = false;
+            CellsChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 void FilteredItemsModel::follow(const SourceChange& change)
@@ -63,6 +98,10 @@ void FilteredItemsModel::follow(const SourceChange& change)
             break;
         }
     }
+    if (!before && (change.Action == ListChangeAction::Insert || change.Action == ListChangeAction::Replace))
+        watchItems(change.Index, change.Count);
+    else if (!before && change.Action == ListChangeAction::Reset && m_source)
+        watchItems(0, m_source->size());
     if (!before && (Settings.derives() || !m_showsSource) && OnDerivedSourceChange)
         OnDerivedSourceChange();
 }

@@ -12,6 +12,7 @@
 #include "ui/framework/grid/RowDerivation.h"
 
 #include <QAbstractTableModel>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -85,6 +86,10 @@ private:
 
     void follow(const SourceChange& change);
     void show(const DerivedItems& derived);
+    /// Watches the source's items from `first` on (all of them when the source was replaced):
+    /// a change of an item's property redraws the cells, once per turn of the event loop.
+    void watchItems(qsizetype first, qsizetype count);
+    void itemChanged();
 
     std::shared_ptr<SourceList> m_source;
     ListSubscription m_subscription;
@@ -97,6 +102,8 @@ private:
     CellData m_data;
     CellWrite m_write;
     CellFlags m_flags;
+    QSet<const QObject*> m_watched;
+    bool m_redrawQueued = false;
 };
 
 } // namespace GUI::DataGrid

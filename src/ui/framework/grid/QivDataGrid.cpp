@@ -4,6 +4,7 @@
 #include "ui/framework/grid/QivCellDelegate.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QPointer>
 #include <QTimer>
@@ -72,6 +73,26 @@ QivDataGridColumn& QivDataGrid::AddColumn(std::unique_ptr<QivDataGridColumn> col
         setColumnWidth(index, *added.Width);
     SetSelectedItem(selected);
     return added;
+}
+
+void QivDataGrid::keyPressEvent(QKeyEvent* event)
+{
+    const bool opens = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && state() != EditingState;
+    if (opens && currentIndex().isValid()) {
+        emit doubleClicked(currentIndex());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void QivDataGrid::FitColumnsToContent(int stretching)
+{
+    QHeaderView* header = horizontalHeader();
+    header->setStretchLastSection(false);
+    for (int index = 0; index < ColumnCount(); ++index)
+        header->setSectionResizeMode(index, index == stretching ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
 }
 
 void QivDataGrid::updateCells()

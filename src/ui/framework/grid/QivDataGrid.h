@@ -43,6 +43,9 @@ public:
     /// Adds a column at the right; the grid owns it.
     QivDataGridColumn& AddColumn(std::unique_ptr<QivDataGridColumn> column);
     int ColumnCount() const { return static_cast<int>(m_columns.size()); }
+    /// Every column as wide as its heading and cells ask for, and `stretching` (a text column)
+    /// taking the room left over, instead of the last column, which may be a row of buttons.
+    void FitColumnsToContent(int stretching);
     QivDataGridColumn& Column(int index) const { return *m_columns.at(index); }
 
     SourceItem SelectedItem() const;
@@ -78,6 +81,9 @@ public:
     }
 
 protected:
+    /// Return or Enter on a row (not while a cell is edited) opens it as a double click does:
+    /// doubleClicked is raised for the current cell.
+    void keyPressEvent(QKeyEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 

@@ -9,6 +9,23 @@ namespace Controls::Page {
 PageNavigator::PageNavigator(QWidget* parent) : QStackedWidget(parent)
 {
     setObjectName(QStringLiteral("ContentFrame"));
+    connect(this, &QStackedWidget::currentChanged, this, [this] { updateGeometry(); });
+}
+
+QSize PageNavigator::sizeHint() const
+{
+    const QWidget* page = currentWidget();
+    return page ? page->sizeHint().expandedTo(page->minimumSize()) : QStackedWidget::sizeHint();
+}
+
+QSize PageNavigator::minimumSizeHint() const
+{
+    const QWidget* page = currentWidget();
+    if (!page)
+        return QStackedWidget::minimumSizeHint();
+    const QSize set = page->minimumSize();
+    const QSize hint = page->minimumSizeHint();
+    return {set.width() > 0 ? set.width() : hint.width(), set.height() > 0 ? set.height() : hint.height()};
 }
 
 PageNavigator::~PageNavigator() = default;

@@ -50,6 +50,10 @@ public:
     bool GoBack();
 
     QivPageBase* CurrentPage() const;
+    /// The size of the page shown: a page left on the back stack asks for no room of its own, so a
+    /// wide page visited once does not keep the window's other panes narrow.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     /// Tag of the current page; empty while none is shown.
     QString CurrentTag() const;
 

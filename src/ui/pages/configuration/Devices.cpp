@@ -95,10 +95,10 @@ Devices::Devices(QWidget* parent) : QivPageBase(parent)
     connect(m_filterBox, &QLineEdit::textChanged, this, [this](const QString& text) { SetDeviceFilterString(text); });
     connect(addButton(*bar, this, "BtnAddNewDevice", QStringLiteral("Add New Device(s)")), &QPushButton::clicked, this,
             [this] { btnAddNewDevice_Click(); });
-    connect(addButton(*bar, this, "BtnEditDevice", QStringLiteral("Edit Device")), &QPushButton::clicked, this,
-            [this] { btnEditDevice_Click(); });
-    connect(addButton(*bar, this, "BtnRemoveDevice", QStringLiteral("Remove Device")), &QPushButton::clicked, this,
-            [this] { btnRemoveDevice_Click(); });
+    QPushButton* editDevice = addButton(*bar, this, "BtnEditDevice", QStringLiteral("Edit Device"));
+    connect(editDevice, &QPushButton::clicked, this, [this] { btnEditDevice_Click(); });
+    QPushButton* removeDevice = addButton(*bar, this, "BtnRemoveDevice", QStringLiteral("Remove Device"));
+    connect(removeDevice, &QPushButton::clicked, this, [this] { btnRemoveDevice_Click(); });
     connect(addButton(*bar, this, "BtnImportDevices", QStringLiteral("Import Devices")), &QPushButton::clicked, this,
             [this] { btnImportDevices_Click(); });
     layout->addLayout(bar);
@@ -113,18 +113,13 @@ Devices::Devices(QWidget* parent) : QivPageBase(parent)
     struct TextColumn {
         const char* Header;
         const char* Path;
-        int Width;
     };
     static constexpr TextColumn Columns[] = {
-        {"Type", "DeviceTypeName", 200}, {"Description", "DisplayString", 220}, {"Location", "Location", 140},
-        {"IP Address", "IP", 120},       {"Information", "ExtraInfo", 260},
+        {"Type", "DeviceTypeName"}, {"Description", "DisplayString"}, {"Location", "Location"}, {"IP Address", "IP"}, {"Information", "ExtraInfo"},
     };
-    for (const TextColumn& column : Columns) {
-        auto& added = m_grid->AddColumn(std::make_unique<QivDataGridTextColumn>(QString::fromLatin1(column.Header),
-                                                                               QString::fromLatin1(column.Path),
-                                                                               QString::fromLatin1(column.Path)));
-        added.Width = column.Width;
-    }
+    for (const TextColumn& column : Columns)
+        m_grid->AddColumn(std::make_unique<QivDataGridTextColumn>(QString::fromLatin1(column.Header), QString::fromLatin1(column.Path),
+                                                                  QString::fromLatin1(column.Path)));
     m_grid->AddColumn(std::make_unique<QivRowButtonColumn>(
         QStringLiteral("BtnIdentify"), QStringLiteral("Identify"), [this](const SourceItem& item) { btnIdentify_Click(deviceOf(item)); },
         [](const SourceItem& item) {
@@ -133,6 +128,8 @@ Devices::Devices(QWidget* parent) : QivPageBase(parent)
         }));
     m_grid->AddColumn(std::make_unique<QivRowButtonColumn>(QStringLiteral("BtnEditActions"), QStringLiteral("Edit Actions"),
                                                            [this](const SourceItem& item) { btnEditActions_Click(deviceOf(item)); }));
+    // The last text column, the device's further information, takes the room the others leave.
+    m_grid->FitColumnsToContent(static_cast<int>(std::size(Columns)) - 1);
     m_grid->SetFilter(FilterDevice());
     layout->addWidget(m_grid, 1);
     m_unlisted = new QLabel(this);
@@ -147,6 +144,16 @@ Devices::Devices(QWidget* parent) : QivPageBase(parent)
     connect(m_grid->model(), &QAbstractItemModel::layoutChanged, this, [this] { showUnlisted(); });
 
     connect(m_grid, &QAbstractItemView::doubleClicked, this, [this] { GrdDevices_OnDoubleTapped(); });
+    // Edit and Remove act on the selected device: without one they have nothing to act on.
+    const auto followSelection = [this, editDevice, removeDevice] {
+        const bool selected = m_grid->SelectedItem().Value.value<ConfigurationObjects::IMorv::DevicePtr>() != nullptr;
+        editDevice->setEnabled(selected);
+        removeDevice->setEnabled(selected);
+    };
+    followSelection();
+    connect(&m_grid->Model(), &QAbstractItemModel::modelReset, this, followSelection);
+    connect(&m_grid->Model(), &QAbstractItemModel::rowsRemoved, this, followSelection);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, followSelection);
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const auto system = root();
         if (!system)
@@ -297,8 +304,15 @@ QCoro::Task<> Devices::addDevicesAsync()
                 for (const auto& counter : counters) {
                     if (!counter)
                         throw std::invalid_argument("A device type row is missing");
-                    for (qint32 i = 0; i < counter->NumberOfDevices(); ++i)
-                        system->AddDevice(std::make_shared<Device>(system.get(), counter->DeviceType()));
+                    for (qint32 i = 0; i < counter->NumberOfDevices(); ++i) {
+                        auto device = std::make_shared<Device>(system.get(), counter->DeviceType());
+                        system->AddDevice(device);
+                        // Numbers are taken on first read: read them now, so that the devices
+                        // are numbered in the order added, not in the order something shows them.
+                        device->FrameNumber();
+                        device->Start();
+                        device->MicNumber();
+                    }
                 }
             }
         }

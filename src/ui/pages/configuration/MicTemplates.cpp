@@ -37,12 +37,14 @@
 #include "ui/editors/stations/MicM33PreviewWindow.h"
 #include "ui/editors/stations/MicM33TemplateTextEditor.h"
 #include "ui/editors/stations/ZoneGroupSelectorDialog.h"
+#include "ui/framework/dataform/DataField.h"
 #include "ui/framework/dataform/QivDataForm.h"
 #include "ui/pages/configuration/TouchPageCanvas.h"
 #include "ui/pages/forms/MicM33ScrollBoxForm.h"
 
 #include <QBuffer>
 #include <QGroupBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
@@ -152,13 +154,16 @@ QWidget* MicTemplates::buildM33Tab()
     m_m33List = new QListWidget(tab);
     m_m33List->setObjectName(QStringLiteral("LstM33Templates"));
     left->addWidget(m_m33List, 1);
-    auto* listButtons = new QHBoxLayout;
+    // Two rows of two: the list column stays narrow enough for the window's default width.
+    auto* listButtons = new QGridLayout;
     auto* add = button(tab, "btnAddM33Template", tr("Add"));
     auto* remove = button(tab, "btnRemoveM33Template", tr("Remove"));
     auto* copy = button(tab, "btnCopyM33Template", tr("Copy"));
     auto* paste = button(tab, "btnPasteM33Template", tr("Paste"));
-    for (auto* b : {add, remove, copy, paste})
-        listButtons->addWidget(b);
+    listButtons->addWidget(add, 0, 0);
+    listButtons->addWidget(remove, 0, 1);
+    listButtons->addWidget(copy, 1, 0);
+    listButtons->addWidget(paste, 1, 1);
     left->addLayout(listButtons);
     layout->addLayout(left, 1);
     connect(add, &QPushButton::clicked, this, [this] { btnAddM33Template_Click(); });
@@ -244,6 +249,8 @@ QWidget* MicTemplates::buildTouchTab()
     auto* scroll = new QScrollArea(tab);
     scroll->setWidget(rightPanel);
     scroll->setWidgetResizable(true);
+    // Room for a label and its field side by side; what is wider scrolls.
+    scroll->setMinimumWidth(GUI::DataForm::DataField::LabelWidth + scroll->fontMetrics().averageCharWidth() * 16);
     layout->addWidget(scroll, 2);
     return tab;
 }
@@ -255,13 +262,15 @@ QVBoxLayout* MicTemplates::buildTouchListPanel(QWidget* tab)
     m_touchList = new QListWidget(tab);
     m_touchList->setObjectName(QStringLiteral("LstM61Templates"));
     left->addWidget(m_touchList, 1);
-    auto* listButtons = new QHBoxLayout;
+    auto* listButtons = new QGridLayout;
     auto* add = button(tab, "btnAddM61Template", tr("Add"));
     auto* remove = button(tab, "btnRemoveM61Template", tr("Remove"));
     auto* copy = button(tab, "btnCopyM61Template", tr("Copy"));
     auto* paste = button(tab, "btnPasteM61Template", tr("Paste"));
-    for (auto* b : {add, remove, copy, paste})
-        listButtons->addWidget(b);
+    listButtons->addWidget(add, 0, 0);
+    listButtons->addWidget(remove, 0, 1);
+    listButtons->addWidget(copy, 1, 0);
+    listButtons->addWidget(paste, 1, 1);
     left->addLayout(listButtons);
     m_sendAll = button(tab, "sendAllTemplates", tr("Push All Templates"));
     left->addWidget(m_sendAll);
@@ -296,10 +305,18 @@ QVBoxLayout* MicTemplates::buildTouchPagePanel(QWidget* tab)
     auto* leftButton = button(tab, "leftButton", tr("Move Left"));
     auto* rightButton = button(tab, "rightButton", tr("Move Right"));
     auto* background = button(tab, "btnChooseBackground", tr("Background Image..."));
-    for (auto* b : {addPage, deletePage, leftButton, rightButton, background})
+    // The page commands in two rows, so the page column leaves the object's properties their room.
+    auto* pageButtonRows = new QVBoxLayout;
+    pageButtonRows->addLayout(pageButtons);
+    auto* moveButtons = new QHBoxLayout;
+    for (auto* b : {addPage, deletePage, background})
         pageButtons->addWidget(b);
+    for (auto* b : {leftButton, rightButton})
+        moveButtons->addWidget(b);
     pageButtons->addStretch(1);
-    middle->addLayout(pageButtons);
+    moveButtons->addStretch(1);
+    pageButtonRows->addLayout(moveButtons);
+    middle->addLayout(pageButtonRows);
     connect(addPage, &QPushButton::clicked, this, [this] { btnAddTemplatePage_Click(SelectedTouchTemplate()); });
     connect(deletePage, &QPushButton::clicked, this, [this] { btnDeleteTemplatePage_Click(); });
     connect(leftButton, &QPushButton::clicked, this, [this] {

@@ -13,9 +13,38 @@
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace Views::Configuration {
+
+namespace {
+
+// The form's column: as wide as the form's fields ask, as tall as the page allows; the rest of
+// the form scrolls up and down.
+class FormScroller : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize minimumSizeHint() const override
+    {
+        const QSize base = QScrollArea::minimumSizeHint();
+        if (!widget())
+            return base;
+        return {widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), base.height()};
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // New fields in the form: the column asks for their width again.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 namespace {
 
@@ -63,7 +92,17 @@ RootListPage::RootListPage(Row row, QWidget* parent)
     if (!m_row.FormName.isEmpty()) {
         m_form = new GUI::DataForm::QivDataForm(this);
         m_form->setObjectName(m_row.FormName);
-        layout->addWidget(m_form, 2);
+        // The form's help texts wrap in its narrow column: taller than the page, it scrolls
+        // rather than squeezing its rows over each other.
+        auto* scroller = new FormScroller(this);
+        scroller->setObjectName(m_row.FormName + QStringLiteral("Scroller"));
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setWidgetResizable(true);
+        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroller->setWidget(m_form);
+        layout->addWidget(scroller, 2);
+        // Beside a form the list's column is narrow: its buttons stand one above the other.
+        m_buttons->setDirection(QBoxLayout::TopToBottom);
     }
 
     connect(m_add, &QPushButton::clicked, this, [this] { BtnAdd_Click(); });

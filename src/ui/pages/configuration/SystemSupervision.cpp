@@ -35,6 +35,23 @@ GUI::ViewModelPtr objectOf(const DG::SourceItem& item)
     return object ? std::static_pointer_cast<GUI::QivViewModelBase>(object->shared_from_this()) : nullptr;
 }
 
+/// The device ID of a description, empty for the system itself: the ID that stands for the system
+/// (2147483647) is no number an operator knows. The Device column beside it names the device.
+class FaultDeviceIdColumn : public DG::QivDataGridTextColumn {
+public:
+    using QivDataGridTextColumn::QivDataGridTextColumn;
+    QVariant Data(const DG::SourceItem& item, int role) const override
+    {
+        QVariant value = QivDataGridTextColumn::Data(item, role);
+        if (role == Qt::DisplayRole) {
+            auto* description = qobject_cast<FaultDescription*>(item.Object);
+            if (description && description->FaultDeviceID() == Manager::DEVICE_ID_LOCAL_SYSTEM)
+                return QString();
+        }
+        return value;
+    }
+};
+
 /// A description row: the manager's list, the description's kind and the list's operations.
 template <class List, class AddOp, class RemoveOp>
 SystemSupervision::ListRow descriptions(const char* grid, const char* title, std::vector<std::pair<const char*, const char*>> columns,
@@ -77,8 +94,8 @@ const std::vector<SystemSupervision::ListRow>& SystemSupervision::Rows()
                      &Manager::DeviceTypeSpecificDescriptions, Kind::DevTypeSpecific, &Manager::AddDeviceTypeSpecificDescription,
                      &Manager::RemoveDeviceTypeSpecificDescription),
         descriptions("GrdDeviceSpecificFaultDescriptions", "Device Fault Descriptions",
-                     {{"Device ID", "FaultDeviceID"}, {"Fault Type", "FaultType"}, {"Fault Number", "FaultNumber"},
-                      {"Description", "Description"}},
+                     {{"Device ID", "FaultDeviceID"}, {"Device", "FaultDeviceName"}, {"Fault Type", "FaultType"},
+                      {"Fault Number", "FaultNumber"}, {"Description", "Description"}},
                      &Manager::DeviceSpecificDescriptions, Kind::DevSpecific, &Manager::AddDeviceSpecificDescription,
                      &Manager::RemoveDeviceSpecificDescription),
         ListRow{"GrdSnmpEndpoints", "SNMP Trap Receivers",
@@ -112,8 +129,12 @@ SystemSupervision::SystemSupervision(QWidget* parent) : QivPageBase(parent)
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setMinimumHeight(120);
-        for (const auto& [header, property] : row.Columns)
-            grid->AddColumn(std::make_unique<DG::QivDataGridTextColumn>(QString::fromLatin1(header), QString::fromLatin1(property)));
+        for (const auto& [header, property] : row.Columns) {
+            if (qstrcmp(property, "FaultDeviceID") == 0)
+                grid->AddColumn(std::make_unique<FaultDeviceIdColumn>(QString::fromLatin1(header), QString::fromLatin1(property)));
+            else
+                grid->AddColumn(std::make_unique<DG::QivDataGridTextColumn>(QString::fromLatin1(header), QString::fromLatin1(property)));
+        }
         // btnAddGenericFaultDescription ... from the grid's name.
         const QString subject = QString::fromLatin1(row.GridName).mid(3);
         auto* add = new QPushButton(tr("Add"), content);

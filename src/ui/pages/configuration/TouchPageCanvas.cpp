@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace Views::Configuration {
 
 using Controls::MicTemplates::TouchPagePainter;
@@ -31,10 +33,28 @@ QRect TouchPageCanvas::Target() const
 {
     const bool horizontal = !m_owner || m_owner->IsHorizontal();
     const QRect panel = TouchPagePainter::Geometry(horizontal).Panel;
-    return QRect(0, 0, int(panel.width() * Scale), int(panel.height() * Scale));
+    const double scale = shownScale();
+    return QRect(0, 0, int(panel.width() * scale), int(panel.height() * scale));
 }
 
-QSize TouchPageCanvas::sizeHint() const { return Target().size(); }
+double TouchPageCanvas::shownScale() const
+{
+    // The page at its usual scale, smaller when the canvas has less room than that (never larger).
+    const bool horizontal = !m_owner || m_owner->IsHorizontal();
+    const QRect panel = TouchPagePainter::Geometry(horizontal).Panel;
+    if (panel.isEmpty() || width() <= 0 || height() <= 0)
+        return Scale;
+    return std::min({Scale, double(width()) / panel.width(), double(height()) / panel.height()});
+}
+
+QSize TouchPageCanvas::sizeHint() const
+{
+    const bool horizontal = !m_owner || m_owner->IsHorizontal();
+    const QRect panel = TouchPagePainter::Geometry(horizontal).Panel;
+    return {int(panel.width() * Scale), int(panel.height() * Scale)};
+}
+
+QSize TouchPageCanvas::minimumSizeHint() const { return sizeHint() / 2; }
 
 TouchPageCanvas::ObjectPtr TouchPageCanvas::ObjectAt(ConfigurationObjects::MicTemplates::Touch::TouchMicTemplate& owner,
                                                      ConfigurationObjects::MicTemplates::Touch::TouchMicTemplatePage& page,
@@ -71,7 +91,8 @@ void TouchPageCanvas::paintEvent(QPaintEvent*)
         if (!object || object.get() != editing.get())
             continue;
         const QRect r = TouchPagePainter::ObjectRect(layout, object->Left(), object->Top(), object->Width(), object->Height());
-        const QRect shown(int(r.left() * Scale), int(r.top() * Scale), int(r.width() * Scale), int(r.height() * Scale));
+        const double scale = shownScale();
+        const QRect shown(int(r.left() * scale), int(r.top() * scale), int(r.width() * scale), int(r.height() * scale));
         painter.setPen(QPen(QColor(0xFF, 0x8C, 0x00), 3));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(shown.translated(target.topLeft()));

@@ -35,7 +35,9 @@ public:
     static ObjectPtr ObjectAt(ConfigurationObjects::MicTemplates::Touch::TouchMicTemplate& owner,
                               ConfigurationObjects::MicTemplates::Touch::TouchMicTemplatePage& page, const QRect& target,
                               const QPoint& point);
+    /// The page at Scale; a canvas given less room shows it smaller, down to half that size.
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void ObjectPressed(const ObjectPtr& object);
@@ -45,6 +47,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    double shownScale() const;
     TemplatePtr m_owner;
     PagePtr m_page;
 };

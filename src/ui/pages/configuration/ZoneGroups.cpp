@@ -143,6 +143,13 @@ std::shared_ptr<ConfigurationObjects::Morv> ZoneGroups::root() const
     return Context() ? Context()->ConfigSystem() : nullptr;
 }
 
+ZoneGroups::ZoneGroupPtr ZoneGroups::selectedGroup() const
+{
+    const auto system = root();
+    auto group = system ? system->CurrentlySelectedZoneGroup() : nullptr;
+    return group && ZoneGroupsFilter()(GUI::DataGrid::SourceList::itemOf(group)) ? group : nullptr;
+}
+
 bool ZoneGroups::canChangeList() const
 {
     const auto system = root();
@@ -159,8 +166,7 @@ void ZoneGroups::onGridSelectionChanged()
 
 void ZoneGroups::showSelectedGroup()
 {
-    const auto system = root();
-    const auto group = system ? system->CurrentlySelectedZoneGroup() : nullptr;
+    const auto group = selectedGroup();
     if (m_grid->SelectedItem().Value.value<ZoneGroupPtr>() != group)
         m_grid->SetSelectedItem(group ? GUI::DataGrid::SourceList::itemOf(group) : GUI::DataGrid::SourceItem{});
     m_form->SetCurrentItem(std::dynamic_pointer_cast<GUI::QivViewModelBase>(group));
@@ -252,8 +258,7 @@ void ZoneGroups::clearZoneFilters(const ZonePtr& zone)
 
 void ZoneGroups::ZoneIntentionallyChecked(const ZonePtr& zone)
 {
-    const auto system = root();
-    const auto group = system ? system->CurrentlySelectedZoneGroup() : nullptr;
+    const auto group = selectedGroup();
     if (!group || !zone)
         return;
     const qint32 number = zone->ZoneNumber();
@@ -265,8 +270,7 @@ void ZoneGroups::ZoneIntentionallyChecked(const ZonePtr& zone)
 
 void ZoneGroups::ZoneIntentionallyUnChecked(const ZonePtr& zone)
 {
-    const auto system = root();
-    const auto group = system ? system->CurrentlySelectedZoneGroup() : nullptr;
+    const auto group = selectedGroup();
     if (!group || !zone)
         return;
     const qint32 number = zone->ZoneNumber();
@@ -278,8 +282,7 @@ void ZoneGroups::ZoneIntentionallyUnChecked(const ZonePtr& zone)
 
 void ZoneGroups::BtnSelectAllZones_Click(const DevicePtr& device)
 {
-    const auto system = root();
-    const auto group = system ? system->CurrentlySelectedZoneGroup() : nullptr;
+    const auto group = selectedGroup();
     if (!group || !device)
         return;
     for (const ZonePtr& zone : device->Zones())
@@ -290,8 +293,7 @@ void ZoneGroups::BtnSelectAllZones_Click(const DevicePtr& device)
 
 void ZoneGroups::BtnClearAllZones_Click(const DevicePtr& device)
 {
-    const auto system = root();
-    const auto group = system ? system->CurrentlySelectedZoneGroup() : nullptr;
+    const auto group = selectedGroup();
     if (!group || !device)
         return;
     for (const ZonePtr& zone : device->Zones())

@@ -63,6 +63,9 @@ private:
     QCoro::Task<> removeZoneGroupAsync(ZoneGroupPtr group);
     QCoro::Task<> editRemoteZoneGroupsAsync(ZoneGroupPtr group);
     std::shared_ptr<ConfigurationObjects::Morv> root() const;
+    /// The root's selected zone group when the page lists it; a built-in group the list leaves
+    /// out (the all-call, the mic locals) is no selection here, so nothing edits it unseen.
+    ZoneGroupPtr selectedGroup() const;
     bool canChangeList() const;
     void onGridSelectionChanged();
     void showSelectedGroup();

@@ -103,6 +103,9 @@ void ZonePickerModel::followGroup()
 {
     m_groupSubscription.Disconnect();
     m_group = m_root ? m_root->CurrentlySelectedZoneGroup() : nullptr;
+    // The built-in groups are not in the page's list: none of them is ticked up as if chosen.
+    if (m_group && ConfigurationObjects::ZoneGroup::IsSpecialID(m_group->ID()))
+        m_group = nullptr;
     if (m_group)
         m_groupSubscription = m_group->ZoneNumbers().Subscribe(this, [this](const GUI::ListChange<qint32>& change) {
             if (change.Phase == GUI::ListChangePhase::After)
@@ -262,8 +265,14 @@ QVariant ZonePickerModel::data(const QModelIndex& index, int role) const
     }
     const ZonePtr& zone = entry.Zones[ref.Zone];
     switch (role) {
-    case Qt::DisplayRole:
-        return zone->NumberedDisplayString();
+    case Qt::DisplayRole: {
+        // A disabled zone has no numbered text; its box, greyed out, still says which zone it is.
+        const QString numbered = zone->NumberedDisplayString();
+        if (!numbered.isEmpty())
+            return numbered;
+        auto* object = objectOf(zone);
+        return QStringLiteral("%1: %2").arg(zone->ZoneNumber()).arg(object ? object->DisplayString() : QString());
+    }
     case Qt::ToolTipRole:
         if (auto* object = objectOf(zone))
             return object->DisplayString();

@@ -9,7 +9,11 @@
 #include "ui/framework/dataform/QivDataForm.h"
 #include "ui/pages/forms/FormNavigation.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace Views::Common {
@@ -21,7 +25,30 @@ DeviceEditorForm::DeviceEditorForm(QWidget* parent) : QivPageBase(parent), m_edi
 {
     setObjectName(QStringLiteral("DeviceEditorForm"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_editor);
+    // The page's title over the editor, and OK beside it: the edit is committed and the frame
+    // goes back, as after any form's commit.
+    auto* heading = new QHBoxLayout;
+    auto* title = new QLabel(this);
+    title->setObjectName(QStringLiteral("TxtTitle"));
+    title->setTextFormat(Qt::PlainText);
+    QFont font = title->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+    title->setFont(font);
+    connect(this, &QivPageBase::TitleChanged, title, [this, title] { title->setText(Title()); });
+    heading->addWidget(title, 1);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("BtnOK"));
+    connect(ok, &QPushButton::clicked, this, [this] { btnOK_Click(); });
+    heading->addWidget(ok);
+    layout->addLayout(heading);
+    // A device's rows are taller than the window: they scroll under the heading.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("EditorScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(m_editor);
+    layout->addWidget(scroller, 1);
     GUI::DataForm::QivDataForm* form = m_editor->DataForm();
     connect(form, &GUI::DataForm::QivDataForm::BeginningEdit, this, [this](GUI::DataForm::CancelEventArgs&) { DataForm_BeginningEdit(); });
     connect(form, &GUI::DataForm::QivDataForm::EditEnded, this, &DeviceEditorForm::DataForm_EditEnded);
@@ -44,6 +71,14 @@ void DeviceEditorForm::OnNavigatedToCompleted(const Controls::Page::NavigationEv
     }
     m_editor->SetContext(Context().get());
     SetEditDevice(found);
+}
+
+void DeviceEditorForm::btnOK_Click()
+{
+    // A commit the form accepts ends the edit and goes back (DataForm_EditEnded); one it refuses
+    // keeps the page, with the problems shown in the form.
+    if (m_editDevice)
+        m_editor->DataForm()->CommitEdit();
 }
 
 void DeviceEditorForm::OnNavigatedFrom(const Controls::Page::NavigationEventArgs& e)

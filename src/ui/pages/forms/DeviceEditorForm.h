@@ -34,6 +34,8 @@ public:
     /// The data form's edit begins: a device that breaks a rule is validated into the form (queued).
     void DataForm_BeginningEdit();
     void DataForm_EditEnded(const GUI::DataForm::DataFormEditEndedEventArgs& e);
+    /// OK: commits the device's edit, which leaves the page when the form accepts it.
+    void btnOK_Click();
 
 signals:
     void EditDeviceChanged();

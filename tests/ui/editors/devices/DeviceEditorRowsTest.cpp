@@ -179,14 +179,8 @@ TEST_F(DeviceEditorRowsTest, PickersFollowTheSystemAndWriteTheDevice)
     sources->Box().setCurrentIndex(frameRow);
     EXPECT_EQ(speaker->BGMDevice(), frame);
 
-    // Its channels follow at once: the source's BGM inputs.
-    auto* channels = editor.BgmChannelPicker();
-    ASSERT_FALSE(editor.Row("StpBgmChannel")->isHidden());
-    int bgmFeeds = 0;
-    for (const auto& feed : frame->AudioFeeds())
-        bgmFeeds += feed->FeedType().testFlag(Types::AudioFeedType::BGM);
-    EXPECT_GT(bgmFeeds, 0);
-    EXPECT_EQ(channels->count(), bgmFeeds);
+    // The channel row of its type edits no property the device has: it is not shown.
+    EXPECT_TRUE(editor.Row("StpBgmChannel")->isHidden());
 
     // Showing the device again is no choice: nothing is written back.
     const auto before = speaker->BGMDevice();

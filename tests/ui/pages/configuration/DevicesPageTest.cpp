@@ -369,6 +369,62 @@ TEST_F(DevicesPageTest, ADeviceThatBelongsToAnotherIsNamedBelowTheList)
     EXPECT_FALSE(note->isVisible());
 }
 
+TEST_F(DevicesPageTest, EditAndRemoveNeedASelectedDeviceAndEnterOpensTheSelectedRow)
+{
+    Devices* page = openPage();
+    ASSERT_TRUE(page);
+    auto* edit = page->findChild<QPushButton*>(QStringLiteral("BtnEditDevice"));
+    auto* remove = page->findChild<QPushButton*>(QStringLiteral("BtnRemoveDevice"));
+    ASSERT_TRUE(edit && remove);
+    EXPECT_FALSE(edit->isEnabled()) << "an empty list has nothing to edit";
+    EXPECT_FALSE(remove->isEnabled());
+
+    const auto hall = addDevice(DeviceTypes::CardAmpFrame, QStringLiteral("Hall amplifier"), QStringLiteral("10.0.0.20"));
+    settle();
+    EXPECT_FALSE(edit->isEnabled()) << "nothing selected yet";
+    page->GrdDevices()->SetSelectedItem(GUI::DataGrid::SourceList::itemOf(root->DeviceList().at(0)));
+    EXPECT_TRUE(edit->isEnabled());
+    EXPECT_TRUE(remove->isEnabled());
+
+    frame.show();
+    page->GrdDevices()->setFocus();
+    page->GrdDevices()->setCurrentIndex(page->GrdDevices()->model()->index(0, 0));
+    QTest::keyClick(page->GrdDevices(), Qt::Key_Return);
+    auto* form = startedPage<Views::Common::DeviceEditorForm>();
+    ASSERT_TRUE(form) << "Return opens the row as a double click does";
+    EXPECT_EQ(form->EditDevice(), hall);
+}
+
+TEST_F(DevicesPageTest, TheColumnsFitTheirTextAndTheInformationTakesTheRest)
+{
+    addDevice(DeviceTypes::BrantisLogicIo, QStringLiteral("Plant room logic and voltage inputs, east wing"), QStringLiteral("10.0.0.31"));
+    addDevice(DeviceTypes::CardAmpFrame, QStringLiteral("Hall amplifier"), QStringLiteral("10.0.0.20"));
+    Devices* page = openPage();
+    ASSERT_TRUE(page);
+    frame.show();
+    settle();
+    auto* grid = page->GrdDevices();
+    const QFontMetrics metrics = grid->fontMetrics();
+    for (int row = 0; row < grid->model()->rowCount(); ++row)
+        for (int column : {0, 1}) {
+            const QString text = grid->model()->index(row, column).data().toString();
+            EXPECT_GE(grid->columnWidth(column), metrics.horizontalAdvance(text)) << "elided: " << text.toStdString();
+        }
+    int information = -1, editActions = -1;
+    for (int i = 0; i < grid->ColumnCount(); ++i) {
+        if (grid->model()->headerData(i, Qt::Horizontal).toString() == QLatin1String("Information"))
+            information = i;
+        if (grid->itemDelegateForColumn(i) && grid->itemDelegateForColumn(i)->objectName() == QLatin1String("BtnEditActions"))
+            editActions = i;
+    }
+    ASSERT_GE(information, 0);
+    ASSERT_GE(editActions, 0);
+    EXPECT_LT(grid->columnWidth(editActions), metrics.horizontalAdvance(QStringLiteral("Edit Actions")) * 2)
+        << "the button column is as wide as its button";
+    EXPECT_GT(grid->columnWidth(information), grid->columnWidth(editActions));
+    TestSupport::saveScreenshot(frame, QStringLiteral("devices-page-columns"));
+}
+
 TEST_F(DevicesPageTest, Picture)
 {
     const QString names[] = {QStringLiteral("Lobby sign"), QStringLiteral("Gate sign"), QStringLiteral("Hall amplifier")};
@@ -383,4 +439,38 @@ TEST_F(DevicesPageTest, Picture)
     settle();
     const QString path = TestSupport::saveScreenshot(frame, QStringLiteral("devices-page"));
     EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST_F(DevicesPageTest, AmplifiersAddedTogetherAreNumberedInTheOrderAdded)
+{
+    root->SetSoundcardType(Types::SoundcardTypes::DanteSoundcard8Channel);
+    Devices* page = openPage();
+    ASSERT_TRUE(page);
+    bool done = false;
+    QObject::connect(page, &Devices::CommandFinished, page, [&] { done = true; });
+    page->findChild<QPushButton*>(QStringLiteral("BtnAddNewDevice"))->click();
+    Controls::DeviceTypeSelector* dialog = openSelector();
+    ASSERT_TRUE(dialog);
+    const auto rows = dialog->DeviceTypeCounters().value_or(QList<Controls::DeviceTypeSelector::CounterPtr>{});
+    bool found = false;
+    for (const auto& row : rows) {
+        if (!found && row->DeviceType() == DeviceTypes::CardAmpFrame) {
+            row->SetNumberOfDevices(2);
+            found = true;
+        }
+    }
+    ASSERT_TRUE(found) << "a Dante system offers the card amplifier frame";
+    dialog->PrimaryButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return done; }));
+    frame.show();
+    settle();
+    // The grid has shown them (and read their numbers) before this reads them.
+    const auto added = devices();
+    ASSERT_EQ(added.size(), 2);
+    // A card amplifier frame has twelve zones: the first added takes frame 1 and zones 1 to 12,
+    // the second frame 2 and zones 13 to 24.
+    EXPECT_EQ(added[0]->FrameNumber(), 1);
+    EXPECT_EQ(added[1]->FrameNumber(), 2);
+    EXPECT_EQ(added[0]->Start(), 1);
+    EXPECT_EQ(added[1]->Start(), 13);
 }

@@ -13,7 +13,13 @@
 #include "support/ScriptedDialogHost.h"
 #include "support/Screenshots.h"
 #include "support/Settle.h"
+#include "config/interfaces/IActionOwner.h"
+#include "config/interfaces/IEvent.h"
+#include "ui/editors/actions/EventEditor.h"
 #include "ui/editors/actions/EventsConfigurationEditor.h"
+#include "ui/framework/controls/QivListBox.h"
+#include "ui/framework/dataform/DataField.h"
+#include "ui/framework/dataform/QivDataForm.h"
 #include "ui/framework/grid/QivDataGrid.h"
 #include "ui/pages/configuration/AnnouncementClasses.h"
 #include "ui/pages/configuration/CallerIdDialog.h"
@@ -21,7 +27,9 @@
 #include "ui/pages/configuration/Events.h"
 #include "ui/pages/configuration/MicPasswords.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -232,6 +240,40 @@ TEST_F(ListPagesTest, BuiltInClassesAreRefusedAndAMissingOneComesBack)
     EXPECT_EQ(restored->Description(), QStringLiteral("High Priority"));
 }
 
+TEST_F(ListPagesTest, TheClassFormShowsEveryHelpTextWholeBesideTheGridInTheWindowsRoom)
+{
+    ConfigurationObjects::Helpers::MorvDefaulter::InitializeAnnouncementClasses(*site.Root);
+    AnnouncementClasses page;
+    page.ApplyContext(context);
+    // The room the window's content frame gives a page at the window's default size.
+    page.resize(860, 640);
+    page.show();
+    site.Root->SetCurrentlySelectedAnnouncementClass(site.Root->AnnouncementClasses().items().value(0));
+    TestSupport::turnEventLoop();
+    EXPECT_EQ(page.width(), 860) << "the page fits the room it is given";
+    QList<QWidget*> fields;
+    for (auto* field : page.Form()->findChildren<GUI::DataForm::DataField*>())
+        if (field->isVisibleTo(&page))
+            fields << field;
+    ASSERT_GT(fields.size(), 3);
+    const auto rectIn = [&](QWidget* widget) { return QRect(widget->mapTo(&page, QPoint(0, 0)), widget->size()); };
+    auto* scroller = qobject_cast<QAbstractScrollArea*>(page.Form()->parentWidget()->parentWidget());
+    const QRect shown = scroller ? rectIn(scroller->viewport()) : rectIn(page.Form());
+    for (QWidget* field : fields)
+        EXPECT_LE(rectIn(field).right(), shown.right())
+            << field->findChild<QLabel*>("LabelText")->text().toStdString() << " is cut at the right";
+    for (int a = 0; a < fields.size(); ++a)
+        for (int b = a + 1; b < fields.size(); ++b)
+            EXPECT_FALSE(rectIn(fields[a]).intersects(rectIn(fields[b])))
+                << fields[a]->findChild<QLabel*>("LabelText")->text().toStdString() << " overlaps "
+                << fields[b]->findChild<QLabel*>("LabelText")->text().toStdString();
+    for (auto* help : page.Form()->findChildren<QLabel*>(QStringLiteral("DescriptionText"))) {
+        if (help->isVisibleTo(&page) && !help->text().isEmpty())
+            EXPECT_GE(help->height(), help->heightForWidth(help->width())) << "cut: " << help->text().toStdString();
+    }
+    TestSupport::saveScreenshot(page, QStringLiteral("announcement-classes"));
+}
+
 // ---- Events ----
 
 TEST_F(ListPagesTest, TheEventsPageHandsItsContextToTheEditor)
@@ -241,6 +283,43 @@ TEST_F(ListPagesTest, TheEventsPageHandsItsContextToTheEditor)
     EXPECT_EQ(page.Editor()->Context(), context.get());
     EXPECT_EQ(page.Editor()->DataContext(), site.Root);
     EXPECT_EQ(page.Editor()->objectName(), QStringLiteral("Editor"));
+}
+
+TEST_F(ListPagesTest, ANewSystemAddsItsFirstEventAndItsActionsOnTheEventsPage)
+{
+    while (!site.Root->EventList().isEmpty())
+        site.Root->RemoveEvent(site.Root->EventList().at(0));
+    Events page;
+    page.ApplyContext(context);
+    Controls::EventsConfigurationEditor& editor = *page.Editor();
+    auto* addAction = editor.findChild<QPushButton*>(QStringLiteral("BtnAddAction"));
+    auto* addEvent = editor.findChild<QPushButton*>(QStringLiteral("BtnAddEvent"));
+    auto* removeEvent = editor.findChild<QPushButton*>(QStringLiteral("BtnRemoveEvent"));
+    ASSERT_NE(addAction, nullptr);
+    ASSERT_TRUE(addEvent && removeEvent) << "the events list offers Add Event and Remove Event";
+    EXPECT_FALSE(addAction->isEnabled()) << "no event to add an action to";
+    EXPECT_FALSE(addAction->toolTip().isEmpty()) << "and it says why";
+    EXPECT_FALSE(removeEvent->isEnabled());
+    ASSERT_TRUE(addEvent->isEnabled()) << "a new system offers to add an event";
+
+    addEvent->click();
+    ASSERT_EQ(site.Root->EventList().size(), 1);
+    const auto added = site.Root->EventList().at(0);
+    EXPECT_EQ(editor.Editor()->EditEvent(), added) << "the new event opens in the editor";
+    EXPECT_EQ(editor.EventsList()->SelectedItem().Value.value<std::shared_ptr<ConfigurationObjects::Interfaces::IEvent>>(), added);
+    ASSERT_TRUE(addAction->isEnabled());
+    addAction->click();
+    auto* owner = dynamic_cast<ConfigurationObjects::Interfaces::IActionOwner*>(added.get());
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(owner->Actions().size(), 1) << "Add Action adds an action";
+
+    host->Answers = {Result::Primary};
+    ASSERT_TRUE(removeEvent->isEnabled());
+    removeEvent->click();
+    settle();
+    EXPECT_EQ(host->Shown.size(), 1) << "removing asks first";
+    EXPECT_TRUE(site.Root->EventList().isEmpty());
+    EXPECT_FALSE(addAction->isEnabled());
 }
 
 // ---- Pictures ----

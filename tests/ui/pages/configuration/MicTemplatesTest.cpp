@@ -727,3 +727,17 @@ TEST_F(MicTemplatesTest, PicturesOfBothTabs)
 }
 
 } // namespace
+
+TEST(TouchPageCanvasRoom, ACanvasGivenLessRoomShowsTheWholePageSmaller)
+{
+    Views::Configuration::TouchPageCanvas canvas;
+    const QSize full = canvas.sizeHint();
+    ASSERT_FALSE(full.isEmpty());
+    canvas.resize(full);
+    EXPECT_EQ(canvas.Target().size(), full);
+    // The room the touch tab leaves the page at the window's default size.
+    canvas.resize(full.width() * 3 / 4, full.height());
+    const QRect target = canvas.Target();
+    EXPECT_TRUE(canvas.rect().contains(target)) << "the page is drawn whole, not cut at the canvas's edge";
+    EXPECT_NEAR(double(target.width()) / target.height(), double(full.width()) / full.height(), 0.02) << "in its proportions";
+}

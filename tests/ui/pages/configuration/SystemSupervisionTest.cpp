@@ -127,3 +127,31 @@ TEST_F(SystemSupervisionTest, WithoutAFaultManagerTheButtonsDoNothing)
 }
 
 } // namespace
+
+TEST_F(SystemSupervisionTest, ADescriptionOfTheSystemNamesItInsteadOfItsStandInId)
+{
+    auto* page = openPage();
+    ASSERT_TRUE(page);
+    auto* manager = page->FaultManager();
+    auto system = std::make_shared<FaultDescription>(manager, Kind::DevSpecific);
+    system->SetFaultDeviceID(SystemSupervision::Manager::DEVICE_ID_LOCAL_SYSTEM);
+    system->SetFaultType(4);
+    manager->AddDeviceSpecificDescription(system);
+    settle();
+    auto* grid = page->Grid(S("GrdDeviceSpecificFaultDescriptions"));
+    ASSERT_GT(grid->model()->rowCount(), 0);
+    int idColumn = -1, deviceColumn = -1;
+    for (int column = 0; column < grid->ColumnCount(); ++column) {
+        const QString heading = grid->model()->headerData(column, Qt::Horizontal).toString();
+        idColumn = heading == QLatin1String("Device ID") ? column : idColumn;
+        deviceColumn = heading == QLatin1String("Device") ? column : deviceColumn;
+    }
+    ASSERT_GE(idColumn, 0);
+    ASSERT_GE(deviceColumn, 0) << "the device is named";
+    for (int row = 0; row < grid->model()->rowCount(); ++row) {
+        const QString id = grid->model()->index(row, idColumn).data().toString();
+        EXPECT_NE(id, QStringLiteral("2147483647")) << "the system's stand-in ID is no number to show";
+    }
+    EXPECT_TRUE(grid->model()->index(0, deviceColumn).data().toString().startsWith(QStringLiteral("Local System (")))
+        << grid->model()->index(0, deviceColumn).data().toString().toStdString();
+}

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QListView>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -84,7 +85,10 @@ struct ZoneGroupsTest : ::testing::Test {
     /// Every zone row's tick is the selected group's membership.
     void expectTicksFollowMembership()
     {
-        const auto group = site.Root->CurrentlySelectedZoneGroup();
+        // A built-in group (the all-call stands in for no selection) is not in the list: it ticks nothing.
+        auto group = site.Root->CurrentlySelectedZoneGroup();
+        if (group && ZoneGroup::IsSpecialID(group->ID()))
+            group = nullptr;
         for (int row = 0; row < model().rowCount(); ++row)
             if (const auto shown = model().ZoneAt(row)) {
                 EXPECT_EQ(ticked(row), group && group->ZoneNumbers().contains(shown->ZoneNumber())) << "row " << row;
@@ -141,6 +145,62 @@ TEST_F(ZoneGroupsTest, TheSelectionFillsTheFormAndEverySwitchTicksExactlyTheMemb
     expectTicksFollowMembership();
 }
 
+TEST_F(ZoneGroupsTest, WithNoRowSelectedTheBuiltInAllCallIsNeitherShownNorEdited)
+{
+    // As a loaded site has it: the built-in all-call holding every zone, and the root's
+    // selection on it (its fallback when nothing was chosen).
+    for (const auto& group : {lobby, hall})
+        site.Root->RemoveZoneGroup(group);
+    auto allCall = std::make_shared<ZoneGroup>(site.Root.get());
+    allCall->SetID(ZoneGroup::AllCall);
+    for (int row = 0; row < model().rowCount(); ++row)
+        if (const auto shown = model().ZoneAt(row))
+            allCall->AddZone(shown->ZoneNumber());
+    site.Root->AddZoneGroup(allCall);
+    site.Root->AddZoneGroup(lobby);
+    site.Root->SetCurrentlySelectedZoneGroup(allCall);
+    page.ApplyContext(context);
+    ASSERT_EQ(page.Grid()->model()->rowCount(), 1) << "the built-in group is not listed";
+
+    EXPECT_EQ(page.Form()->CurrentItem(), nullptr) << "no row selected, no group in the form";
+    for (int row = 0; row < model().rowCount(); ++row)
+        if (model().ZoneAt(row)) {
+            EXPECT_FALSE(ticked(row)) << "row " << row;
+        }
+    const auto before = allCall->ZoneNumbers().items();
+    tick(zone(0, 0), false);
+    page.BtnClearAllZones_Click(site.Devices.at(1));
+    EXPECT_EQ(allCall->ZoneNumbers().items(), before) << "nothing edits a group the page does not show";
+
+    site.Root->SetCurrentlySelectedZoneGroup(lobby);
+    EXPECT_EQ(page.Form()->CurrentItem(), lobby);
+    EXPECT_TRUE(ticked(rowOf(zone(0, 0))));
+}
+
+TEST_F(ZoneGroupsTest, ARowChangesWhenItsGroupChanges)
+{
+    const auto cell = [&](int column) {
+        for (int row = 0; row < page.Grid()->model()->rowCount(); ++row)
+            if (page.Grid()->model()->index(row, 0).data().toString() == QString::number(lobby->ID()))
+                return page.Grid()->model()->index(row, column).data().toString();
+        return QString();
+    };
+    ASSERT_EQ(cell(1), QStringLiteral("Lobby"));
+    ASSERT_EQ(cell(2), QStringLiteral("2"));
+    // The view draws a cell again only when the model says it changed.
+    QSignalSpy redrawn(page.Grid()->model(), &QAbstractItemModel::dataChanged);
+    lobby->SetDescription(QStringLiteral("Main lobby"));
+    settle();
+    EXPECT_FALSE(redrawn.isEmpty()) << "the edited description shows at once";
+    EXPECT_EQ(cell(1), QStringLiteral("Main lobby"));
+    redrawn.clear();
+    site.Root->SetCurrentlySelectedZoneGroup(lobby);
+    tick(zone(0, 1), true);
+    settle();
+    EXPECT_FALSE(redrawn.isEmpty()) << "and so does the new zone count";
+    EXPECT_EQ(cell(2), QStringLiteral("3"));
+}
+
 TEST_F(ZoneGroupsTest, ANewGroupIsSelectedWithNoTicksAndATickThenAdds)
 {
     site.Root->SetCurrentlySelectedZoneGroup(lobby);
@@ -194,6 +254,8 @@ TEST_F(ZoneGroupsTest, SelectAllSkipsDisabledZonesAndClearAllDoesNot)
     disabled->SetIsEnabled(false);
     ASSERT_FALSE(disabled->IsEnabled());
     EXPECT_FALSE(model().flags(model().index(rowOf(disabled))) & Qt::ItemIsEnabled);
+    EXPECT_TRUE(model().index(rowOf(disabled)).data().toString().startsWith(QString::number(disabled->ZoneNumber()) + u':'))
+        << "a greyed box still names its zone";
     hall->AddZone(disabled->ZoneNumber());
     hall->AddZone(zone(1, 0)->ZoneNumber());
 

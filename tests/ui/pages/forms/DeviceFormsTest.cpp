@@ -6,11 +6,15 @@
 #include "config/devices/Device.h"
 #include "support/FakeConnectedMorvContext.h"
 #include "ui/editors/devices/DeviceEditor.h"
+#include "support/Screenshots.h"
 #include "ui/framework/dataform/QivDataForm.h"
+#include "ui/framework/grid/QivDataGrid.h"
 #include "ui/pages/forms/ActionEditorForm.h"
 #include "ui/editors/actions/ActionEditor.h"
 #include "ui/editors/actions/OverrideActionSelector.h"
 
+#include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include "ui/pages/forms/DeviceActionsEditor.h"
@@ -143,6 +147,45 @@ TEST_F(DeviceFormsTest, ACommitGoesBackUnlessTheEditorEndedTheEditItself)
     settle();
     EXPECT_EQ(frame.count(), 1) << "went back";
     EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(DeviceFormsTest, TheDeviceFormIsTitledFitsTheFrameAndOkLeavesIt)
+{
+    const auto amplifier = addDevice(DeviceTypes::CardAmpFrame, QStringLiteral("Hall amplifier"));
+    auto* form = open<DeviceEditorForm>(QStringLiteral("Common.DeviceEditorForm"), *system, QVariantList{amplifier->ID()});
+    ASSERT_TRUE(form);
+    frame.show();
+    settle();
+    EXPECT_EQ(frame.size(), QSize(1100, 640)) << "the device's rows scroll inside the frame";
+    auto* title = form->findChild<QLabel*>(QStringLiteral("TxtTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(title->text(), amplifier->DisplayString() + QStringLiteral(" Details"));
+
+    // The zone grid's headings read whole.
+    auto* zones = form->findChild<GUI::DataGrid::QivDataGrid*>(QStringLiteral("GrdAudioZones"));
+    ASSERT_NE(zones, nullptr);
+    for (int column = 0; column < zones->ColumnCount(); ++column) {
+        if (zones->isColumnHidden(column))
+            continue;
+        const QString heading = zones->model()->headerData(column, Qt::Horizontal).toString();
+        EXPECT_GE(zones->columnWidth(column), zones->horizontalHeader()->fontMetrics().horizontalAdvance(heading))
+            << "cut heading: " << heading.toStdString();
+    }
+    // No empty band between the editor's buttons and its first row.
+    auto* description = form->findChild<QWidget*>(QStringLiteral("StpDevDesc"));
+    auto* expand = form->findChild<QWidget*>(QStringLiteral("BtnExpand"));
+    ASSERT_TRUE(description && expand);
+    const int gap = description->mapTo(form, QPoint(0, 0)).y() - expand->mapTo(form, QPoint(0, expand->height())).y();
+    EXPECT_LE(gap, 12) << "a blank gap above Description";
+    TestSupport::saveScreenshot(frame, QStringLiteral("device-form-amplifier"));
+
+    auto* ok = form->findChild<QPushButton*>(QStringLiteral("BtnOK"));
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(ok->isVisible());
+    ok->click();
+    settle();
+    EXPECT_EQ(frame.count(), 1) << "OK went back";
 }
 
 TEST_F(DeviceFormsTest, ADisplaySpeakersPlaylistsFollowItsAddressOnlyOnline)
