@@ -27,6 +27,7 @@
 #include "ui/framework/page/PageNavigator.h"
 #include "ui/mainwindow/MorvMainWindow.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <vector>
