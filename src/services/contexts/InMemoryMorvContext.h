@@ -211,6 +211,9 @@ private:
     bool m_isGuiRestricted = false;
     QString m_readmeText;
     bool m_loaded = false;
+    /// What the user is told when the site is opened: its stored sound card would drop modules
+    /// its devices hold, which are kept as read.
+    QString m_soundcardNotice;
     RemotePtr m_skerritedSystem;
     ControllerState m_state = ControllerState::Online;
     QString m_displayString;
