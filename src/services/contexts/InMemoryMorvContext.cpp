@@ -46,6 +46,7 @@
 
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Repositories {
@@ -438,9 +439,10 @@ QCoro::Task<> InMemoryMorvContext::LoadAllDataAsync()
     if (!m_loaded)
         co_await LoadBaseDataAsync();
     co_await loadImagesAsync();
-    // Said when the site is opened, not each time the start page lists it.
+    // Said once, when the site is opened: not each time the start page lists it, nor at a reload
+    // of the tone schedules.
     if (!m_soundcardNotice.isEmpty())
-        GUI::Messages::SendError(m_soundcardNotice);
+        GUI::Messages::SendError(std::exchange(m_soundcardNotice, QString()));
 }
 
 QCoro::Task<> InMemoryMorvContext::ReloadToneSchedulesAsync() { co_await LoadAllDataAsync(); }

@@ -173,6 +173,11 @@ TEST_F(StoredSiteRoundTripTest, OpeningASiteWhoseCardDropsItsModulesNamesTheSyst
     for (const QString& device : held)
         EXPECT_TRUE(notices.first().contains(device)) << device.toStdString();
     EXPECT_TRUE(notices.first().contains(QLatin1String("6 devices")));
+
+    // A reload of the tone schedules says nothing again.
+    TestSupport::awaitTask(opened->ReloadToneSchedulesAsync(), 60s);
+    settle();
+    EXPECT_EQ(errors.filter(QStringLiteral("has no Dante modules")).size(), 1);
 }
 
 // Once the user gives the site a card, its modules follow that card again.
