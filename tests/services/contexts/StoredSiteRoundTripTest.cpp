@@ -5,13 +5,18 @@
 
 #include "config/devices/Device.h"
 #include "model/json/Json.h"
+#include "model/xml/root/MorvXmlSerializer.h"
 #include "services/contexts/MorvSettings.h"
+#include "services/repository/JolUnpacker.h"
 #include "support/AsTheControllerSendsIt.h"
 #include "support/ConfigurationFixture.h"
 #include "support/FirstReadAdditions.h"
 #include "support/RecordCompare.h"
 
 #include <QDir>
+
+#include <pugixml.hpp>
+#include <sstream>
 
 #include <sys/stat.h>
 
@@ -146,6 +151,43 @@ TEST_F(StoredSiteRoundTripTest, ASiteSavedWithNoEditLosesNothingAndASecondSaveIs
         EXPECT_EQ(file("morv.json"), onceBytes);
         EXPECT_EQ(file("settings.json"), row.SavedSettings);
     }
+}
+
+// A backup is imported as the shell imports it (unpacked, saved as a new offline system) and
+// opened: the card the import takes from the devices keeps every device's modules, and the site
+// saves the same bytes from then on.
+TEST_F(StoredSiteRoundTripTest, AnImportedBackupKeepsItsModules)
+{
+    Model::Morv site = TestSupport::AsTheControllerSendsIt(ConfigurationFixture::build());
+    site.UId = SiteId;
+    std::ostringstream root;
+    Model::Serialization::MorvXmlSerializer(site).BuildXml().save(root, "", pugi::format_raw | pugi::format_no_declaration);
+    const QByteArray backup = "<backup><document path=\"C:\\morv\\morv.xml\">" + QByteArray::fromStdString(root.str()) + "</document></backup>";
+    {
+        auto imported = std::make_unique<Repositories::InMemoryMorvContext>(Repositories::JolUnpacker::GetConfigSystem(backup));
+        ASSERT_EQ(imported->Uid(), SiteId);
+        save(*imported);
+    }
+    EXPECT_EQ(file("settings.json"), "{\"SoundcardType\":3}");
+    auto first = open();
+    save(*first);
+    const QByteArray once = file("morv.json");
+    // Every device that held modules holds them; a Dante card gives the other Dante kinds theirs.
+    const Model::Morv saved = storedRecord();
+    qsizetype kept = 0;
+    for (const auto& device : *site.Devices) {
+        if (!device.SubUnits || device.SubUnits->isEmpty())
+            continue;
+        const auto found = std::ranges::find_if(*saved.Devices, [&](const auto& d) { return d.ID == device.ID; });
+        ASSERT_NE(found, saved.Devices->end()) << device.ID;
+        EXPECT_EQ(found->SubUnits.value_or(QList<Model::Devices::SubUnit>{}).size(), device.SubUnits->size()) << device.ID;
+        ++kept;
+    }
+    EXPECT_EQ(kept, 6);
+    auto second = open();
+    EXPECT_FALSE(second->HasUnsavedChanges());
+    save(*second);
+    EXPECT_EQ(file("morv.json"), once);
 }
 
 // The notice names the system and the devices whose modules are kept.
