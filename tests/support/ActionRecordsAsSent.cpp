@@ -43,10 +43,22 @@ ActionFieldGate gate(QList<A> carriers, const char* reason)
     return {std::move(carriers), &F::clear, &F::fill, &F::same, reason};
 }
 
+/// Whether the field holds `value`. Two empty lists are equal here without Qt's comparison, which
+/// hands a null pointer to memcmp when one of them never held an element.
+template <class T, class V>
+bool holdsValue(const std::optional<T>& field, const V& value)
+{
+    if constexpr (requires { field->isEmpty(); value.isEmpty(); }) {
+        if (field && (field->isEmpty() || value.isEmpty()))
+            return field->isEmpty() && value.isEmpty();
+    }
+    return field == value;
+}
+
 template <auto Field, auto Value>
 void stripStored(MorvAction& written, const MorvAction& read)
 {
-    if (!(read.*Field) && written.*Field == Value())
+    if (!(read.*Field) && holdsValue(written.*Field, Value()))
         (written.*Field).reset();
 }
 

@@ -86,12 +86,24 @@ class Morv : public GUI::QivViewModelBase,
 
 public:
     Types::SoundcardTypes SoundcardType() override { return m_SoundcardType; }
+    /// A card given by the stored settings, the controller or the user: the devices' network-audio
+    /// units follow it from now on (a hold ends here).
     void SetSoundcardType(Types::SoundcardTypes value)
     {
         m_SoundcardType = value;
         m_soundcardTypeKnown = true;
+        m_soundcardTypeGiven = true;
     }
     bool SoundcardTypeKnown() override { return m_soundcardTypeKnown; }
+    /// The card to store with the site: none while nobody has given one, so that a site saved
+    /// before its card was known still reads as one whose card is unknown.
+    std::optional<Types::SoundcardTypes> GivenSoundcardType() const
+    {
+        return m_soundcardTypeGiven ? std::optional(m_SoundcardType) : std::nullopt;
+    }
+    /// Keeps the given card but leaves the network-audio units as read until a card is given
+    /// again: the card a site was stored with would drop units its devices hold.
+    void HoldNetworkAudioUnits() { m_soundcardTypeKnown = false; }
 
     // ---- Root record: load and save ----
     /// Replaces every part the record holds (an absent list keeps the root's; the tone schedules
@@ -107,11 +119,13 @@ public:
     void ParseGroupsModel(const Model::Morv& record) override;
 
 private:
+    friend class LoadCompletion;
     friend class MorvRecordReader;
     friend class MorvRecordWriter;
     friend struct RootLists;
     Types::SoundcardTypes m_SoundcardType{};
     bool m_soundcardTypeKnown = false;
+    bool m_soundcardTypeGiven = false;
 
 public:
     // ---- end of root record ----

@@ -1,7 +1,12 @@
 #include "config/root/SoundcardAdmission.h"
 
 #include "config/devices/Device.h"
+#include "config/root/Morv.h"
 #include "core/IMorv.h"
+#include "core/types/EnumDisplayNames.h"
+#include "model/records/Morv.h"
+
+#include <algorithm>
 
 namespace ConfigurationObjects {
 
@@ -37,6 +42,57 @@ QStringList SoundcardAdmission::ReportOf(IMorv& root, const QString& systemName)
             report.append(systemName + QStringLiteral(": ") + *device->AdmissionFailure());
     }
     return report;
+}
+
+namespace {
+
+bool isDanteCard(Types::SoundcardTypes card)
+{
+    using enum Types::SoundcardTypes;
+    return card == DanteSoundcard8Channel || card == DanteSoundcard16Channel || card == DanteSoundcard32Channel;
+}
+
+/// A type whose modules follow the card: a switcher never keeps any, the CobraNet-Dante bridge
+/// always keeps its own.
+bool modulesFollowCard(std::optional<Types::DeviceTypes> type)
+{
+    return type && *type != Types::DeviceTypes::TovekSwitcher && *type != Types::DeviceTypes::AudioBridgeCobranetDante
+           && Devices::Device::DanteDeviceTypes().contains(*type);
+}
+
+constexpr qsizetype NamedDevices = 10;
+
+} // namespace
+
+bool SoundcardAdmission::DropsModulesOf(Types::SoundcardTypes card, const Model::Morv& record)
+{
+    if (isDanteCard(card) || !record.Devices)
+        return false;
+    return std::ranges::any_of(*record.Devices, [](const Model::Devices::Device& device) {
+        return modulesFollowCard(device.Type) && device.SubUnits && !device.SubUnits->isEmpty();
+    });
+}
+
+QStringList SoundcardAdmission::DevicesWithHeldModules(Morv& root)
+{
+    QStringList names;
+    for (const auto& device : root.DeviceList()) {
+        if (device && modulesFollowCard(device->Type()) && !device->DanteModules().isEmpty())
+            names.append(device->DisplayString());
+    }
+    return names;
+}
+
+QString SoundcardAdmission::HeldModulesText(const QString& systemName, Types::SoundcardTypes card, const QStringList& devices)
+{
+    QString named = devices.mid(0, NamedDevices).join(QStringLiteral(", "));
+    if (devices.size() > NamedDevices)
+        named += QStringLiteral(" and %1 more").arg(devices.size() - NamedDevices);
+    return QStringLiteral("System <%1>: the sound card \"%2\" has no Dante modules, but %3 devices hold some (%4). "
+                          "They are kept as they are until the sound card is changed.")
+        .arg(systemName, Types::EnumDisplayNames::friendlyName(card))
+        .arg(devices.size())
+        .arg(named);
 }
 
 } // namespace ConfigurationObjects

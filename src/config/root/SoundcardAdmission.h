@@ -16,9 +16,14 @@
 
 #include <optional>
 
+namespace Model {
+struct Morv;
+}
+
 namespace ConfigurationObjects {
 
 class IMorv;
+class Morv;
 
 class SoundcardAdmission {
 public:
@@ -30,6 +35,16 @@ public:
     static QString RefusalText(const QString& deviceDisplayString);
     /// The admission failures of `root`'s devices, each as "<system>: " + its text, in list order.
     static QStringList ReportOf(IMorv& root, const QString& systemName);
+
+    /// Whether `card` would drop network-audio (Dante) modules that devices of `record` hold: it
+    /// is no Dante card and a device of a Dante type that keeps its modules by the card holds some.
+    /// A load then holds the modules as read (Morv::HoldNetworkAudioUnits) and says so.
+    static bool DropsModulesOf(Types::SoundcardTypes card, const Model::Morv& record);
+    /// The devices of `root` whose modules a hold keeps, by their display names, in list order.
+    static QStringList DevicesWithHeldModules(Morv& root);
+    /// What the user is told when such a site is opened: the system, the card, the devices (the
+    /// first ten and how many more), and that the modules stay until the sound card is changed.
+    static QString HeldModulesText(const QString& systemName, Types::SoundcardTypes card, const QStringList& devices);
 };
 
 } // namespace ConfigurationObjects

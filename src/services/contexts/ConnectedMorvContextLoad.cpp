@@ -27,7 +27,9 @@
 #include "config/schedules/interfaces/IDaySchedule.h"
 #include "config/schedules/interfaces/IToneTemplate.h"
 #include "config/root/Morv.h"
+#include "config/root/LoadCompletion.h"
 #include "config/root/MorvDefaulter.h"
+#include "config/root/SoundcardAdmission.h"
 #include "config/stations/touch/TouchMicTemplate.h"
 #include "core/AsyncExtensions.h"
 #include "core/IModelParser.h"
@@ -359,9 +361,10 @@ QCoro::Task<> ConnectedMorvContext::LoadAllDataAsync()
         sendEnableDante();
         SetLoaded(true);
         m_loadFailed = false;
-        // Clean as the controller holds it; the documents still coming mark clean only what they
-        // fill, so an edit made meanwhile is never taken for the controller's.
-        root->MarkClean();
+        // Clean as the controller holds it, with what a save would repair repaired now and shown
+        // as a change; the documents still coming mark clean only what they fill, so an edit made
+        // meanwhile is never taken for the controller's.
+        ConfigurationObjects::LoadCompletion::Finish(*root);
         m_secondary->Seal(load);
     } catch (const ConfigurationError& error) {
         if (!self)
@@ -496,6 +499,13 @@ QCoro::Task<> ConnectedMorvContext::loadConfigurationAsync(SecondaryLoad::Genera
     if (read.Record) {
         const Model::Morv& model = *read.Record;
         m_controllerHasNoConfiguration = !model.UId;
+        // A controller set up with a card that has no Dante modules, holding a site whose devices
+        // carry some (a site sent up before its card was known): they stay as read, and the user
+        // is told, until the card is changed.
+        using ConfigurationObjects::SoundcardAdmission;
+        const bool holdsModules = root->SoundcardTypeKnown() && SoundcardAdmission::DropsModulesOf(root->SoundcardType(), model);
+        if (holdsModules)
+            root->HoldNetworkAudioUnits();
         try {
             root->ParseModel(model);
         } catch (const std::exception& error) {
@@ -511,6 +521,10 @@ QCoro::Task<> ConnectedMorvContext::loadConfigurationAsync(SecondaryLoad::Genera
             root->AddController(std::make_shared<ConfigurationObjects::Controllers::LocalMorvController>(root.get()));
         root->LocalSystem()->SetIsM347(IsM347());
         root->FillOutDevices();
+        if (holdsModules) {
+            GUI::Messages::SendError(SoundcardAdmission::HeldModulesText(localControllerName(), root->SoundcardType(),
+                                                                         SoundcardAdmission::DevicesWithHeldModules(*root)));
+        }
         GUI::Messages::SendStatus(QStringLiteral("Morv Configuration Loaded"));
     } else {
         m_controllerHasNoConfiguration = true;

@@ -15,10 +15,13 @@
 #include "config/interfaces/IEvent.h"
 #include "config/interfaces/IImageOwner.h"
 #include "config/root/Morv.h"
+#include "config/root/LoadCompletion.h"
 #include "config/root/MorvDefaulter.h"
+#include "config/root/SoundcardAdmission.h"
 #include "config/stations/touch/TouchMicTemplate.h"
 #include "core/AsyncExtensions.h"
 #include "core/Messages.h"
+#include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"
 #include "logging/Logger.h"
 #include "model/json/Json.h"
@@ -43,6 +46,7 @@
 
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Repositories {
@@ -110,6 +114,22 @@ std::optional<Record> recordOf(const std::shared_ptr<Object>& object)
     Record record{};
     parser->ApplyToModel(record);
     return record;
+}
+
+/// The object's own change mark (not its children's).
+template <class Object>
+bool ownMark(Object* object)
+{
+    const auto* base = dynamic_cast<const GUI::QivViewModelBase*>(object);
+    return !base || base->IsDirty();
+}
+
+/// Takes back the mark a stored part set on an object that was clean before it.
+template <class Object>
+void keepOwnMark(Object* object, bool wasDirty)
+{
+    if (auto* base = dynamic_cast<GUI::QivViewModelBase*>(object); base && !wasDirty)
+        base->setProperty("IsDirty", false);
 }
 
 } // namespace
@@ -372,8 +392,15 @@ QCoro::Task<> InMemoryMorvContext::LoadBaseDataAsync()
     // The steps are applied in order up to the file that failed; those before it stay applied.
     stored.ThrowIfFailedAt(StoredSystem::Step::Configuration);
     // Before the record: the Dante module lists and the remote transports depend on the sound card.
-    if (stored.Settings && stored.Settings->SoundcardType)
+    // Without a stored card it stays unknown, and the modules stay as read.
+    m_soundcardNotice.clear();
+    bool holdsModules = false;
+    if (stored.Settings && stored.Settings->SoundcardType) {
         root->SetSoundcardType(*stored.Settings->SoundcardType);
+        holdsModules = ConfigurationObjects::SoundcardAdmission::DropsModulesOf(*stored.Settings->SoundcardType, stored.Record);
+        if (holdsModules)
+            root->HoldNetworkAudioUnits();
+    }
     stored.ThrowIfFailedAt(StoredSystem::Step::Settings);
     if (stored.HasPartner) {
         auto partner = std::make_shared<ConfigurationObjects::RemoteMorvSystem>();
@@ -393,9 +420,17 @@ QCoro::Task<> InMemoryMorvContext::LoadBaseDataAsync()
     root->ParseGroupsModel(stored.Record);
     root->ParseMicPasswordsModel(stored.Record);
     co_await ConfigurationObjects::Helpers::MorvDefaulter::ApplyBuiltInDefaultsAsync(root.get());
+    if (root->LocalSystem())
+        root->FillOutDevices();
     stored.ThrowIfFailedAt(StoredSystem::Step::State);
     if (stored.State)
         SetState(*stored.State);
+    if (holdsModules) {
+        using ConfigurationObjects::SoundcardAdmission;
+        m_soundcardNotice = SoundcardAdmission::HeldModulesText(localControllerName(), root->SoundcardType(),
+                                                                SoundcardAdmission::DevicesWithHeldModules(*root));
+    }
+    ConfigurationObjects::LoadCompletion::Finish(*root);
     m_loaded = true;
 }
 
@@ -404,6 +439,10 @@ QCoro::Task<> InMemoryMorvContext::LoadAllDataAsync()
     if (!m_loaded)
         co_await LoadBaseDataAsync();
     co_await loadImagesAsync();
+    // Said once, when the site is opened: not each time the start page lists it, nor at a reload
+    // of the tone schedules.
+    if (!m_soundcardNotice.isEmpty())
+        GUI::Messages::SendError(std::exchange(m_soundcardNotice, QString()));
 }
 
 QCoro::Task<> InMemoryMorvContext::ReloadToneSchedulesAsync() { co_await LoadAllDataAsync(); }
@@ -411,12 +450,16 @@ QCoro::Task<> InMemoryMorvContext::ReloadToneSchedulesAsync() { co_await LoadAll
 QCoro::Task<> InMemoryMorvContext::loadImagesAsync()
 {
     const auto root = m_configSystem;
-    // An event's or an alert image's picture; a failure leaves the item as it is.
+    // An event's or an alert image's picture; a failure leaves the item as it is. The pictures are
+    // part of the site as stored: an item clean before stays clean.
     auto hostedImage = [this](auto item, QString fileName) -> QCoro::Task<> {
         try {
             const auto bytes = co_await GetHostedImageAsync(fileName);
-            if (bytes && !bytes->isEmpty())
+            if (bytes && !bytes->isEmpty()) {
+                const bool wasDirty = ownMark(item.get());
                 co_await item->LoadImageBytesAsync(*bytes);
+                keepOwnMark(item.get(), wasDirty);
+            }
         } catch (const std::exception&) {
         }
     };
@@ -424,13 +467,17 @@ QCoro::Task<> InMemoryMorvContext::loadImagesAsync()
         try {
             const QByteArray horizontal = co_await GetHorizontalMicTemplateImageAsync(item->ID());
             if (!horizontal.isEmpty()) {
+                const bool wasDirty = ownMark(item.get());
                 item->SetHorizontalBackgroundImageBytes(horizontal);
                 item->SetHorizontalImageAltered(false);
+                keepOwnMark(item.get(), wasDirty);
             }
             const QByteArray vertical = co_await GetVerticalMicTemplateImageAsync(item->ID());
             if (!vertical.isEmpty()) {
+                const bool wasDirty = ownMark(item.get());
                 item->SetVerticalBackgroundImageBytes(vertical);
                 item->SetVerticalImageAltered(false);
+                keepOwnMark(item.get(), wasDirty);
             }
         } catch (const std::exception&) {
             GUI::Messages::SendError(QStringLiteral("Error retrieving Mic Template Background Images"));
@@ -501,7 +548,7 @@ QCoro::Task<std::shared_ptr<const Model::Morv>> InMemoryMorvContext::saveLocalCo
         }
     }
     root->ApplyToModel(writes.Record);
-    writes.Settings.SoundcardType = root->SoundcardType();
+    writes.Settings.SoundcardType = root->GivenSoundcardType();
     if (m_skerritedSystem)
         writes.Partner = recordOf<Model::RemoteMorvSystem>(m_skerritedSystem).value_or(Model::RemoteMorvSystem{});
     writes.State = m_state;

@@ -106,8 +106,11 @@ public:
     QCoro::Task<> ReplaceSystemAsync(IMorvContext& system) override;
     /// The base load while not Loaded, then the images of events, alert images and templates.
     QCoro::Task<> LoadAllDataAsync() override;
-    /// Rebuilds the root from the folder (the default record when it holds none). A file that does
-    /// not read faults the load with a StorageError naming it; Loaded stays false.
+    /// Rebuilds the root from the folder (the default record when it holds none) and ends clean
+    /// (LoadCompletion): a site the console saved loads with nothing to save. Without a stored
+    /// sound card the card stays unknown, and a stored card that would drop the devices' Dante
+    /// modules keeps them as read (said when the site is opened). A file that does not read faults
+    /// the load with a StorageError naming it; Loaded stays false.
     QCoro::Task<> LoadBaseDataAsync() override;
     QCoro::Task<GenericResponse> BeginTakeFileDownloadAsync(QString takeFileName, Types::TakeTypes takeType) override;
     /// The next chunk; the file is closed at its last one, after which the answer is empty.
@@ -211,6 +214,9 @@ private:
     bool m_isGuiRestricted = false;
     QString m_readmeText;
     bool m_loaded = false;
+    /// What the user is told when the site is opened: its stored sound card would drop modules
+    /// its devices hold, which are kept as read.
+    QString m_soundcardNotice;
     RemotePtr m_skerritedSystem;
     ControllerState m_state = ControllerState::Online;
     QString m_displayString;

@@ -171,6 +171,7 @@ TEST_F(ContextBehaviourTest, TheCloseCheck)
 TEST_F(ContextBehaviourTest, ALocalSaveThatFailsKeepsTheWindowOpen)
 {
     auto context = loaded();
+    context->ConfigSystem()->LocalSystem()->SetDescription(QStringLiteral("Edited"));
     TestSupport::RecordingWindow window;
     context->SetMainWindow(&window);
     writeRaw(localData() + QStringLiteral("/systems"), "not a folder");
@@ -198,7 +199,9 @@ TEST_F(ContextBehaviourTest, TextFilesReadAsTextOrFault)
 TEST_F(ContextBehaviourTest, TheStandByModesHaveNoUnsavedChanges)
 {
     auto context = loaded();
-    EXPECT_TRUE(context->HasUnsavedChanges()) << "neither the load nor the save marks the tree clean";
+    EXPECT_FALSE(context->HasUnsavedChanges()) << "a load ends clean";
+    context->ConfigSystem()->LocalSystem()->SetDescription(QStringLiteral("Edited"));
+    EXPECT_TRUE(context->HasUnsavedChanges());
     context->SetCurrentMode(MorvSystemMode::smSkerritActive);
     EXPECT_FALSE(context->HasUnsavedChanges());
     context->SetCurrentMode(MorvSystemMode::smSkerritMonitoring);

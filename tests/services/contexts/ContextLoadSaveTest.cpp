@@ -65,6 +65,8 @@ TEST_F(ContextLoadSaveTest, ASavedSystemLoadsBackUnchanged)
 {
     auto first = loaded();
     first->ConfigSystem()->SetSoundcardType(Types::SoundcardTypes::DanteSoundcard16Channel);
+    // The sound card the new card implies, as the window makes it; a load makes it too.
+    first->ConfigSystem()->FillOutDevices();
     first->ConfigSystem()->LocalSystem()->SetDescription(QStringLiteral("Hall"));
     auto partner = std::make_shared<ConfigurationObjects::RemoteMorvSystem>();
     partner->SetIP(QStringLiteral("10.0.0.7"));

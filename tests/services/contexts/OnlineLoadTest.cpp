@@ -504,15 +504,13 @@ TEST_F(OnlineLargeSiteTest, TheLargeSiteComesBackAsTheControllerHoldsIt)
     GUI::Messages::SetDialogHost(nullptr);
     ASSERT_TRUE(context->Loaded());
     EXPECT_TRUE(context->IsNewDataService()) << "the record carries the zones' documents";
-    EXPECT_TRUE(errors.isEmpty()) << errors.mid(0, 5).join(u'\n').toStdString();
+    // The controller's settings name no sound card, which has no Dante modules: the site's modules
+    // are kept as the controller holds them, and the user is told once.
+    ASSERT_EQ(errors.size(), 1) << errors.mid(0, 5).join(u'\n').toStdString();
+    EXPECT_TRUE(errors.first().contains(QLatin1String("the sound card \"None\" has no Dante modules, but 1000 devices hold some")))
+        << errors.first().toStdString();
     Model::Morv back;
     context->ConfigSystem()->ApplyToModel(back);
     TestSupport::StripFirstReadAdditions(back, held);
-    // The controller's settings name no sound card: outside a Dante system only the CobraNet-Dante
-    // bridge keeps Dante modules.
-    Model::Morv expected = held;
-    for (auto& device : *expected.Devices)
-        if (device.SubUnits && device.Type != Types::DeviceTypes::AudioBridgeCobranetDante)
-            device.SubUnits->removeIf([](const Model::Devices::SubUnit& unit) { return unit.SubUnitType == QStringLiteral("dante"); });
-    EXPECT_TRUE(TestSupport::RecordsEqual(expected, back));
+    EXPECT_TRUE(TestSupport::RecordsEqual(held, back));
 }
