@@ -268,8 +268,9 @@ TEST_F(ListPagesTest, TheClassFormShowsEveryHelpTextWholeBesideTheGridInTheWindo
                 << fields[a]->findChild<QLabel*>("LabelText")->text().toStdString() << " overlaps "
                 << fields[b]->findChild<QLabel*>("LabelText")->text().toStdString();
     for (auto* help : page.Form()->findChildren<QLabel*>(QStringLiteral("DescriptionText"))) {
-        if (help->isVisibleTo(&page) && !help->text().isEmpty())
+        if (help->isVisibleTo(&page) && !help->text().isEmpty()) {
             EXPECT_GE(help->height(), help->heightForWidth(help->width())) << "cut: " << help->text().toStdString();
+        }
     }
     TestSupport::saveScreenshot(page, QStringLiteral("announcement-classes"));
 }
