@@ -30,19 +30,6 @@ from roadlib import (Console, Controller, Road, StepFailed, VirtualScreen, check
 # The steps that fail today on a fault an open issue names, with why. Take a step off the list
 # when its fix lands: a step on the list that passes is reported as such.
 KNOWN_FAULTS = {
-    "offline/dialog-focus": "issue 102 point 8: the add-system dialog opens with the focus on Cancel",
-    "offline/save": "issue 101 point 1: the built-in telephone menu's unread prompt defaults refuse the save",
-    "online/every-device": "issue 102 point 4: the devices page leaves out 'Floor 0 <4>' (a LogicInputA)",
-    "online/save": "issue 101 point 1: the telephone menus' unread prompt defaults refuse the save",
-    "online/save-says-done": "issue 102 point 7: a save shows no outcome (today it is refused first: issue 101 point 1)",
-    "online/post-refused": "issue 101 point 1: the pre-save check refuses before anything is posted",
-    "online/local-copy-keeps-site": "issue 101 point 1: no save went through, so no local copy was written",
-    "online/reopen-unchanged": "issue 101 point 1: no save went through, so there is no local copy to open",
-    "dropped/load-dropped": "issue 101 point 2: a failed load opens an empty, nameless system",
-    "unanswered/activate": "issue 102 point 1: a failed activation opens a system window of bare errors",
-    "unanswered/restart": "issue 102 point 2: a failed activation adds a 'New Morv Controller' system",
-    "held/connecting": "issue 102 point 1: no window says that it is connecting while the look-up waits",
-    "held/dropped": "issue 102 point 1: a failed look-up still opens the system's window",
 }
 
 SITE_NAME = "Road Test Site"
@@ -149,6 +136,31 @@ def posts_of_configuration(requests):
     return [r for r in requests if r.get("method") == "POST" and r.get("path") == "/data/"]
 
 
+def served_site(controller):
+    """The site as the controller serves it (this test's own read, on loopback)."""
+    with urllib.request.urlopen(f"http://127.0.0.1:{controller.port}/data/", timeout=30) as answer:
+        return json.loads(answer.read())
+
+
+def status_lines(tree):
+    """The lines the status bar shows."""
+    label = tree.one(name="Message", within=tree.one(name="StatusFadeBox")) if tree.one(name="StatusFadeBox") else None
+    return {line.strip() for line in (label or {}).get("text", "").splitlines()}
+
+
+def connecting_text(text):
+    """Whether a text is the one that says the console connects, while it waits."""
+    return text.startswith("Connecting to the controller at ")
+
+
+def catch_step(probe):
+    """probe()'s value, or None where it failed."""
+    try:
+        return probe()
+    except StepFailed:
+        return None
+
+
 def last_seq(controller):
     requests = controller.requests()
     return requests[-1]["seq"] if requests else 0
@@ -168,12 +180,37 @@ class OnlineWalks:
         state["system"] = process
         return process, tree
 
+    def press_save(self, process, what, outcome):
+        """Presses Save and waits for outcome(tree). The pre-save check's warnings ("… Continue?")
+        are answered Yes, as the user who means to save does (the fixture site holds an action
+        without its event and a station without its CobraNet address); the questions asked are
+        kept in self.asked."""
+        process.ask(f"click {process.tree().one(name='BtnSave')['id']}")
+
+        def probe():
+            tree = process.tree()
+            yes = tree.one(name="PrimaryButton", text="Yes")
+            question = next((t for t in tree.texts() if t.rstrip().endswith("Continue?")), None)
+            self.statuses.update(status_lines(tree))
+            if yes and question:
+                self.asked.append(question)
+                process.ask(f"click {yes['id']}")
+                wait_until("the answered question to close", lambda: not any(
+                    n["id"] == yes["id"] for n in process.tree().find(name="PrimaryButton")))
+                return None
+            return outcome(tree)
+        return wait_until(what, probe)
+
     def save_and_wait(self, process, controller, since):
         """Presses Save; waits for the save's last message (the user log line the save ends with)
-        or an error."""
-        process.ask(f"click {process.tree().one(name='BtnSave')['id']}")
-        return wait_until("the save to end or show an error", lambda: error_text(process.tree()) or next(
-            (r for r in after(controller.requests(), since) if r.get("soapOperation") == "SaveUserLogAction"), None))
+        or an error (other than one an earlier save left in the error bar)."""
+        earlier = error_text(process.tree())
+
+        def outcome(tree):
+            said = error_text(tree)
+            return (said if said and said != earlier else None) or next(
+                (r for r in after(controller.requests(), since) if r.get("soapOperation") == "SaveUserLogAction"), None)
+        return self.press_save(process, "the save to end or show an error", outcome)
 
     def online(self):
         console, data = self.console("online")
@@ -211,8 +248,18 @@ class OnlineWalks:
             check(error_text(tree) is None, f"the loaded site shows an error: {error_text(tree)}")
 
         def every_device():
-            state["devices"] = devices = grid_rows(go_to(state["system"], "Devices", "GrdDevices"), "GrdDevices")
-            check(len(devices) == 6, f"the six-device site lists {len(devices)} devices: {[d[1] for d in devices]}")
+            # Every device the controller serves arrives: listed, or (one that belongs to another
+            # device, which the list leaves out) named in the note below the list.
+            tree = go_to(state["system"], "Devices", "GrdDevices")
+            state["devices"] = devices = grid_rows(tree, "GrdDevices")
+            served = sorted(d.get("Description") or "" for d in served_site(controller).get("Devices") or [])
+            note = (tree.one(name="TxtUnlistedDevices") or {}).get("text") or ""
+            prefix = "Not listed, as they belong to another device: "
+            noted = [entry.split(", of ")[0] for entry in note[len(prefix):].rstrip(".").split("; ")] if note.startswith(prefix) else []
+            shown = sorted([d[1] for d in devices] + noted)
+            check(len(served) == 6, f"the fixture site serves {len(served)} devices, not six")
+            check(shown == served, f"the devices page lists {[d[1] for d in devices]} and names {noted} below, "
+                  f"not the served {served}")
 
         def edit_zone_group():
             go_to(state["system"], "Zone Groups", "GrdZoneGroups")
@@ -249,8 +296,10 @@ class OnlineWalks:
             # A save says how it ended: "Done." once everything reached the controller.
             process = state["system"]
             check(error_text(process.tree()) is None, f"the save showed: {error_text(process.tree())}")
-            # (The bound keeps a text that never comes from costing the full minute.)
-            wait_until("the save's 'Done.'", lambda: any(t.strip() == "Done." for t in process.tree().texts()), patience=20)
+            # The status bar shows the save's messages a line each, newest first, and fades a few
+            # seconds after the last: "Done." may have come while the save was watched. (The bound
+            # keeps a text that never comes from costing the full minute.)
+            wait_until("the save's 'Done.'", lambda: "Done." in self.statuses.union(status_lines(process.tree())), patience=20)
 
         def feed_lights_zone():
             process = state["system"]
@@ -283,8 +332,7 @@ class OnlineWalks:
             wait_until("the second edit in the list", lambda: (lambda r: r and r[0][1] == "Road Refused")(grid_rows(process.tree(), "GrdZoneGroups")))
             controller.command("fail /data/ 500")
             since = last_seq(controller)
-            process.ask(f"click {process.tree().one(name='BtnSave')['id']}")
-            said = wait_until("the refused save's error", lambda: error_text(process.tree()))
+            said = self.press_save(process, "the refused save's error", error_text)
             sent = after(controller.requests(), since)
             if not posts_of_configuration(sent):
                 controller.command("clear")
@@ -305,9 +353,7 @@ class OnlineWalks:
             check(len(stored) == 1, f"after the online session the data folder holds {stored}")
 
         def local_copy_keeps_site():
-            # The site as the controller serves it (this test's own read, on loopback).
-            with urllib.request.urlopen(f"http://127.0.0.1:{controller.port}/data/", timeout=30) as answer:
-                served = json.loads(answer.read())
+            served = served_site(controller)
             morv = next((data / "systems").glob("*/morv.json"), None)
             check(morv is not None, f"no local copy was written: the data folder holds {stored_files(data)}")
             stored = json.loads(morv.read_text())
@@ -330,7 +376,11 @@ class OnlineWalks:
                   f"the stored copy opens as '{tree.one(name='LblSystemName')['text']}'")
             self.close_window(process)
             after_close = stored_files(data)
-            changed = sorted(k for k in set(after_close) | set(before) if after_close.get(k) != before.get(k))
+            # Offline, a picture the site names but the folder lacks is read as a new, empty file
+            # in images/ (the local store's rule for a missing file); nothing else may change.
+            empty = hashlib.sha256(b"").hexdigest()
+            created = {k for k in set(after_close) - set(before) if "/images/" in k and after_close[k] == empty}
+            changed = sorted(k for k in (set(after_close) | set(before)) - created if after_close.get(k) != before.get(k))
             check(not changed, f"opening and closing the stored copy with no edit rewrote {changed}")
 
         self.road.run_walk("online", [
@@ -356,30 +406,25 @@ class OnlineWalks:
         controller = self.controller("dropped")
 
         def load_dropped():
-            # The identifier look-up reads first; the load reads the configuration after the
-            # application settings: from then on each read is held, then dropped.
-            controller.command("delay GetApplicationSettings 3000")
+            # Every read of the configuration is held, then dropped, resends too: the identifier
+            # look-up's (whose answer the load would take) and then the load's own.
+            controller.command("holddrop /data/ 1000 always")
             since = last_seq(controller)
             started = console.start(f"wqr:127.0.0.1:{controller.port}")
             self.road.current = console.process(started.pid)
-            wait_until("the application settings read", lambda: any(
-                r.get("soapOperation") == "GetApplicationSettings" for r in after(controller.requests(), since)))
-            # Every read of it, retries too.
-            controller.command("holddrop /data/ 1500 always")
             process, tree = console.window_where(
-                "a window after the failed load", lambda t: error_text(t) or t.one(name="BtnAddOfflineDevice"))
+                "a message that the system could not be loaded, or a system's window", lambda t: t.one(name="NavigationPane")
+                or any("could not be loaded" in text for text in t.texts()))
             self.road.current = process
             reads = [r for r in after(controller.requests(), since) if r.get("method") == "GET" and r.get("path") == "/data/"]
             check(len(reads) >= 2, f"the configuration was read {len(reads)} times: the hold did not reach the load")
-            said = " ".join(tree.texts()).lower()
-            check(any(words in said for words in ("could not be loaded", "cannot be loaded", "could not load")),
-                  f"nothing says that the system could not be loaded; the window says {error_text(tree)!r}")
-            if tree.one(name="NavigationPane") is not None:
-                # With no local copy there is nothing to show or to save: never an empty system.
-                name = (tree.one(name="LblSystemName") or {}).get("text")
-                save = tree.one(name="BtnSave")
-                check(name and name != "New Morv Controller", f"after a failed load the window shows a system named {name!r}")
-                check(save is None or not save["enabled"], "after a failed load the window offers to save")
+            check(tree.one(name="NavigationPane") is None,
+                  f"a system window opened after the failed load, named {(tree.one(name='LblSystemName') or {}).get('text')!r}"
+                  f" and saying {error_text(tree)!r}")
+            # With no local copy there is nothing to show or to save: the start page stays.
+            check(tree.one(name="BtnAddOfflineDevice") is not None, "the start page is gone after the failed load")
+            check(not stored_systems(data), f"the failed load added {stored_systems(data)}")
+            check(not grid_rows(tree, "GrdOfflineSystems"), f"the start page lists {grid_rows(tree, 'GrdOfflineSystems')}")
 
         self.road.run_walk("dropped", [
             ("load-dropped", load_dropped, False),
@@ -399,7 +444,8 @@ class OnlineWalks:
             state["before"] = stored_systems(data)
 
         def connecting():
-            controller.command("hold /data/")
+            # Every read is held (the console's HTTP client sends a dropped request again).
+            controller.command("hold /data/ always")
             since = last_seq(controller)
             console.start(f"wqr:{address}")
             wait_until("the held look-up", lambda: any(r.get("path") == "/data/" for r in after(controller.requests(), since)))
@@ -410,16 +456,20 @@ class OnlineWalks:
                 f"a window saying it connects to {address}", lambda t: any(
                     address in text and "connect" in text.lower() for text in t.texts()), patience=10)
             self.road.current = process
-            state["connecting"] = {text for text in tree.texts() if address in text}
 
         def dropped():
-            controller.command("release")
+            # The controller drops each read from now on: the look-up's, its resend, and those of
+            # the start page's own attempt once the look-up has failed.
             before = state["before"]
-            # A message naming the address other than the one that said it was connecting.
-            connecting = state.get("connecting", set())
-            process, tree = console.window_where(
-                f"a message naming {address}", lambda t: any(address in text and text not in connecting for text in t.texts())
-                or t.one(name="NavigationPane") is not None)
+
+            def failed():
+                controller.command("release")
+                # A message naming the address other than the one saying that it connects.
+                return console.window_where(
+                    f"a message naming {address}", lambda t: any(address in text and not connecting_text(text) for text in t.texts())
+                    or t.one(name="NavigationPane") is not None, patience=0.5)
+            process, tree = wait_until(f"a message naming {address}", lambda: catch_step(failed))
+            controller.command("clear")
             self.road.current = process
             if tree.one(name="NavigationPane") is not None:
                 shown = wait_until("the system window's message or name", lambda: (lambda t: error_text(t)
@@ -446,6 +496,8 @@ class Walks(OnlineWalks):
         self.hooks = pathlib.Path(tempfile.mkdtemp(prefix=f"morv-road-{name}-"))
         self.consoles = []
         self.controllers = []
+        self.asked = []
+        self.statuses = set()  # every line the status bar showed while a save was watched
 
     def console(self, name):
         data = self.work / name / "data"
@@ -691,9 +743,10 @@ class Walks(OnlineWalks):
             # A second process forwards the activation to the running one, as the desktop does.
             before = stored_systems(data)
             console.start(f"wqr:{address}")
-            # Whichever comes first: a message naming the address, or a system's window.
+            # Whichever comes first: a message naming the address (other than the one saying that
+            # it connects), or a system's window.
             process, tree = console.window_where(
-                f"a message naming {address}", lambda t: any(address in text for text in t.texts())
+                f"a message naming {address}", lambda t: any(address in text and not connecting_text(text) for text in t.texts())
                 or t.one(name="NavigationPane") is not None)
             self.road.current = process
             if tree.one(name="NavigationPane") is not None:

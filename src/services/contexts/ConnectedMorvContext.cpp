@@ -21,10 +21,13 @@
 #include "services/contexts/LocalMediaUpload.h"
 #include "services/contexts/SoftwareUpdate.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <pugixml.hpp>
@@ -53,10 +56,32 @@ Helpers::ControllerAddress addressOf(const QString& text)
     return Helpers::ControllerAddress(text);
 }
 
+/// The data service's manager. A manager that goes deletes its unfinished replies without a word,
+/// and a request waiting on one would wait for ever, keeping what its coroutine holds (a document
+/// still coming keeps the objects it would fill). This one ends them first: each request returns
+/// as cancelled and frees its frame. It goes as a child of the context, after the context's own
+/// guards already read it as gone, so nothing that returns takes the context for a live one.
+class DataServiceNetwork final : public QNetworkAccessManager {
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+    ~DataServiceNetwork() override
+    {
+        const QList<QNetworkReply*> replies = findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
+        for (const QPointer<QNetworkReply>& reply : QList<QPointer<QNetworkReply>>(replies.begin(), replies.end())) {
+            if (!reply)
+                continue;
+            reply->abort();
+            // A wait on a reply hears of its end on a later turn of the event loop, and the reply
+            // goes with this manager before that turn: it hears now.
+            QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
+        }
+    }
+};
+
 } // namespace
 
 ConnectedMorvContext::ConnectedMorvContext(RootPtr configSystem)
-    : InMemoryMorvContext(std::move(configSystem)), m_http(std::make_unique<QNetworkAccessManager>())
+    : InMemoryMorvContext(std::move(configSystem)), m_http(new DataServiceNetwork(this))
 {
     buildClients();
     SetState(ControllerState::Online);

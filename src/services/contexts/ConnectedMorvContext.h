@@ -390,8 +390,9 @@ private:
     std::shared_ptr<MorvClient> m_morv;
     std::shared_ptr<AuthenticationClient> m_authentication;
     std::shared_ptr<LurmetClient> m_lurmet;
-    /// The data service's requests.
-    std::unique_ptr<QNetworkAccessManager> m_http;
+    /// The data service's requests. A QObject child of the context, which ends what it still carries
+    /// when it goes (DataServiceNetwork).
+    QNetworkAccessManager* m_http;
     QString m_version;
     QString m_ornVersion;
     QString m_techSupport;

@@ -391,12 +391,8 @@ QCoro::Task<> ConnectedMorvContext::LoadAllDataAsync()
     }
     if (!Loaded())
         m_secondary->End();
-    co_await loadCurrentUserAsync();
-    if (!self)
-        co_return;
-    refreshPlaylistsOfLoad();
-    sendEnableDante();
-    RefreshLiveDataFeed();
+    // A system that could not be loaded is not opened: nothing more is asked of its controller,
+    // and nothing is sent to it (its Dante switch would follow a sound card that was never read).
     if (unloadable) {
         const QString text = QStringLiteral("The system at %1 could not be loaded (%2). No local copy of it could be opened on this "
                                             "console; nothing was opened and nothing can be saved.")
@@ -404,6 +400,12 @@ QCoro::Task<> ConnectedMorvContext::LoadAllDataAsync()
         GUI::Messages::SendError(text);
         throw std::runtime_error(text.toStdString());
     }
+    co_await loadCurrentUserAsync();
+    if (!self)
+        co_return;
+    refreshPlaylistsOfLoad();
+    sendEnableDante();
+    RefreshLiveDataFeed();
 }
 
 QCoro::Task<bool> ConnectedMorvContext::openLocalCopyAsync()
@@ -451,7 +453,7 @@ QCoro::Task<ConnectedMorvContext::ConfigurationRead> ConnectedMorvContext::readC
         m_configurationAnswer.reset();
         co_return read;
     }
-    std::function<QCoro::Task<Helpers::HttpResponse>()> get = [http = m_http.get(), url = m_address.DataService()] {
+    std::function<QCoro::Task<Helpers::HttpResponse>()> get = [http = m_http, url = m_address.DataService()] {
         return Helpers::detail::getAsync(*http, url);
     };
     CallOutcome<Helpers::HttpResponse> outcome = co_await runCallAsync<Helpers::HttpResponse>(std::move(get));
@@ -973,7 +975,7 @@ QCoro::Task<> ConnectedMorvContext::LoadBaseDataAsync()
 
 QCoro::Task<QList<DomainServices::VersionInfo>> ConnectedMorvContext::GetVersionsAsync()
 {
-    std::function<QCoro::Task<QList<DomainServices::VersionInfo>>()> call = [http = m_http.get(), url = m_address.DataService(u"versions")] {
+    std::function<QCoro::Task<QList<DomainServices::VersionInfo>>()> call = [http = m_http, url = m_address.DataService(u"versions")] {
         return Helpers::QivGetAsync<QList<DomainServices::VersionInfo>>(*http, url);
     };
     co_return co_await CallServiceAsync<QList<DomainServices::VersionInfo>>(std::move(call));
@@ -1007,7 +1009,7 @@ template <class Record> QCoro::Task<std::optional<Record>> ConnectedMorvContext:
         Logger::Warning("No request for the document {Path}: {Problem}", segments.join(u'/'), QString::fromUtf8(error.what()));
         co_return std::nullopt;
     }
-    std::function<QCoro::Task<Record>()> call = [http = m_http.get(), url] { return Helpers::QivGetAsync<Record>(*http, url); };
+    std::function<QCoro::Task<Record>()> call = [http = m_http, url] { return Helpers::QivGetAsync<Record>(*http, url); };
     co_return co_await CallServiceSafeAsync<Record>(std::move(call));
 }
 
@@ -1022,7 +1024,7 @@ QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::saveDocumentA
         co_return Fail(QString::fromUtf8(error.what()));
     }
     const QPointer<ConnectedMorvContext> self(this);
-    std::function<QCoro::Task<Helpers::HttpResponse>()> post = [http = m_http.get(), url, record] {
+    std::function<QCoro::Task<Helpers::HttpResponse>()> post = [http = m_http, url, record] {
         return Helpers::QivPostAsync(*http, url, record);
     };
     bool notFound = false;

@@ -385,7 +385,7 @@ QCoro::Task<bool> ConnectedMorvContext::saveDocumentsOfAsync(DevicePtr device)
 
 QCoro::Task<> ConnectedMorvContext::postConfigurationAsync(QByteArray json)
 {
-    std::function<QCoro::Task<Helpers::HttpResponse>()> post = [http = m_http.get(), url = m_address.DataService(), json = std::move(json)] {
+    std::function<QCoro::Task<Helpers::HttpResponse>()> post = [http = m_http, url = m_address.DataService(), json = std::move(json)] {
         return Helpers::QivPostAsync(*http, url, json);
     };
     co_await CallServiceAsync<Helpers::HttpResponse>(std::move(post));

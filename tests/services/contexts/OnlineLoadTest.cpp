@@ -6,6 +6,7 @@
 #include "config/actions/AlertImage.h"
 #include "config/controllers/IRemoteMorvSystem.h"
 #include "config/devices/Device.h"
+#include "config/devices/interfaces/IMonitorTestOwner.h"
 #include "config/devices/interfaces/IZone.h"
 #include "config/devices/interfaces/IZoneOwner.h"
 #include "config/telephone/ISipConfiguration.h"
@@ -376,12 +377,20 @@ TEST_F(OnlineLoadTest, AFailedReadNeverBecomesAnEmptySystem)
         if (row.Status) {
             EXPECT_TRUE(statuses.contains(QLatin1String(row.Status)));
         }
-        // However it went, the user, the playlists and the live feed follow.
-        EXPECT_TRUE(context->LiveDataFeed());
+        // A system that loaded, in part too, goes on to its user, its Dante switch and its live
+        // feed; one that failed as a whole is asked and sent nothing more.
+        EXPECT_EQ(context->LiveDataFeed() != nullptr, row.Loaded);
         bool askedUser = false;
-        for (const auto& request : fake.requests())
+        bool sentDante = false;
+        for (const auto& request : fake.requests()) {
             askedUser = askedUser || request.SoapOperation == QLatin1String("GetUser");
-        EXPECT_TRUE(askedUser);
+            sentDante = sentDante || request.SoapOperation == QLatin1String("EnableDante");
+        }
+        EXPECT_EQ(askedUser, row.Loaded);
+        // (The switch is sent without waiting for its answer: only its absence is certain here.)
+        if (!row.Loaded) {
+            EXPECT_FALSE(sentDante);
+        }
         EXPECT_FALSE(context->SecondaryRequests().IsRunning());
     }
 }
@@ -441,6 +450,29 @@ TEST_F(OnlineLoadTest, ALaterLoadEndsTheDocumentsOfTheOneBefore)
     awaitTask(context->LoadAllDataAsync(), 30s);
     context.reset();
     TestSupport::OnlineFixture::pump(600);
+}
+
+TEST_F(OnlineLoadTest, AContextClosedWithADocumentOnItsWayFreesWhatTheDocumentWouldFill)
+{
+    serve(smallSite(Carried{true, false}));
+    const QString path = QStringLiteral("/data/devices/%1/monitortest").arg(AmplifierID);
+    controller.failCall(path, FakeController::Failure::Held());
+    auto context = online();
+    awaitTask(context->LoadAllDataAsync(), 30s);
+    ASSERT_TRUE(context->Loaded());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return reads().contains(path); }, 10s)) << "the monitor test was never asked for";
+    ASSERT_TRUE(context->SecondaryRequests().IsRunning());
+    std::weak_ptr<ConfigurationObjects::Devices::Interfaces::IMonitorTest> test;
+    if (const auto owner = std::dynamic_pointer_cast<ConfigurationObjects::Devices::Interfaces::IMonitorTestOwner>(
+            context->ConfigSystem()->DeviceByID(AmplifierID)))
+        test = owner->MonTest();
+    ASSERT_FALSE(test.expired());
+    const std::weak_ptr<ConfigurationObjects::Morv> root = context->ConfigSystem();
+
+    // The window closes while the controller still holds the request.
+    context.reset();
+    EXPECT_TRUE(root.expired()) << "the configuration outlives its context";
+    EXPECT_TRUE(test.expired()) << "the request left waiting keeps the monitor test";
 }
 
 TEST_F(OnlineLoadTest, ADanteSiteIsKeptAsSentBothWays)

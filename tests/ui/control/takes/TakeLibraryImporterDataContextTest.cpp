@@ -8,6 +8,7 @@
 #include "services/contexts/StorageError.h"
 #include "support/FileModes.h"
 #include "support/OnlineFixture.h"
+#include "support/TaskWait.h"
 #include "ui/control/takes/TakeLibraryImporterDataContext.h"
 
 #include <QFile>
@@ -89,7 +90,9 @@ TEST_F(TakeLibraryImporterDataContextTest, EachKindOfLibraryAndABackupComeBackWh
         EXPECT_EQ(first.Data, exact);
         EXPECT_TRUE(first.IncludeInMerge());
         EXPECT_EQ(back->AvailableTakes().at(1)->Data, longer);
-        EXPECT_TRUE(statuses.contains(QStringLiteral("Reading the package: 2 of 2 files"))) << joined(statuses);
+        // The count comes from the reading thread, queued: it may land after the read has ended.
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return statuses.contains(QStringLiteral("Reading the package: 2 of 2 files")); }))
+            << joined(statuses);
     }
     EXPECT_TRUE(statuses.contains(QStringLiteral("Downloading: Exact")));
     EXPECT_TRUE(statuses.contains(QStringLiteral("Packaging file")));
