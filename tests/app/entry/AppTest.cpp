@@ -18,6 +18,7 @@
 #include "support/Screenshots.h"
 #include "support/TaskWait.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -184,6 +185,24 @@ TEST_F(AppTest, AControllerThatCannotBeLoadedShowsTheStartPageSaysWhyAndAddsNoth
     }
 }
 
+/// Every connecting panel shown, with its text: a refused connection may end the attempt within the
+/// turn that showed it, before a poll could see the panel.
+class ShownPanels : public QObject {
+public:
+    ShownPanels() { qApp->installEventFilter(this); }
+    ~ShownPanels() override { qApp->removeEventFilter(this); }
+    QStringList Texts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (const auto* panel = qobject_cast<Shell::ConnectingPanel*>(watched))
+                Texts.append(panel->Text());
+        return false;
+    }
+};
+
 /// The real reachability probe over loopback; every other online step scripted.
 class ConnectingTest : public AppTest {
 protected:
@@ -239,10 +258,10 @@ TEST_F(ConnectingTest, TheStartPageSaysAtOnceThatItConnectsAndAFailureNamesAddre
         Views::MainWindow* page = app->StartPage();
         probed = false;
         page->ErrorBar().Close();
+        const ShownPanels shown;
         app->Activate({Shell::Activation::Kind::Uri, row.Address, {}});
-        ASSERT_TRUE(waitUntil([&] { return page->Connecting() != nullptr; }));
-        EXPECT_EQ(page->Connecting()->Text(), QStringLiteral("Connecting to the controller at ") + row.Address + QStringLiteral("\u2026"));
-        EXPECT_TRUE(page->Connecting()->isVisible());
+        ASSERT_TRUE(waitUntil([&] { return !shown.Texts.isEmpty(); }));
+        EXPECT_EQ(shown.Texts, QStringList{QStringLiteral("Connecting to the controller at ") + row.Address + QStringLiteral("\u2026")});
         ASSERT_TRUE(waitUntil([&] { return probed; }));
         ASSERT_TRUE(waitUntil([&] { return !errorBarText().isEmpty(); }));
         EXPECT_TRUE(errorBarText().startsWith(QStringLiteral("Could not connect to the controller at ") + row.Address + row.Cause))
