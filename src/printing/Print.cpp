@@ -218,11 +218,13 @@ QCoro::Task<> Print::printAsync(ContextPtr context)
     QPointer<Print> self(this);
     QString failure;
     QString path;
+    bool written = false;
     try {
         path = co_await WriteReportAsync(context);
         if (!self)
             co_return;
         GUI::Messages::SendStatus(QStringLiteral("Report written to ") + QDir::toNativeSeparators(path));
+        written = true;
         try {
             co_await launcher()->OpenFileAsync(path);
         } catch (const std::exception& error) {
@@ -235,13 +237,12 @@ QCoro::Task<> Print::printAsync(ContextPtr context)
     }
     if (!self)
         co_return;
-    if (!failure.isEmpty()) {
+    if (!failure.isEmpty())
         GUI::Messages::SendError(QString::fromLatin1(ErrorText) + QStringLiteral(": ") + failure);
-        emit PrintFinished(false);
-        co_return;
-    }
-    emit PrintFinished(true);
-    if (self && m_frame)
+    emit PrintFinished(failure.isEmpty());
+    // A report that was written is there to open by hand: the page, which shows nothing of its own,
+    // goes back whether or not the opener could show it. One that was not written keeps the page.
+    if (self && m_frame && written)
         m_frame->GoBack();
 }
 

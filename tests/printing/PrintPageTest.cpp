@@ -143,7 +143,7 @@ TEST_F(PrintPageTest, ANameThatIsNoFileNamePrintsInsideTheSystemsFolder)
     EXPECT_FALSE(QFile::exists(QFileInfo(systemFolder()).absolutePath() + QStringLiteral("/x.html")));
 }
 
-TEST_F(PrintPageTest, AFolderThatCannotBeMadeOrAFailingLauncherFailsWithoutGoingBack)
+TEST_F(PrintPageTest, AReportThatCannotBeWrittenKeepsThePageAndAFailingOpenerIsReported)
 {
     system->SetDisplayString(QStringLiteral("Site"));
     // A plain file where the system's folder belongs: no folder can be made (permissions would not
@@ -159,14 +159,16 @@ TEST_F(PrintPageTest, AFolderThatCannotBeMadeOrAFailingLauncherFailsWithoutGoing
     EXPECT_TRUE(launcher->Opened.isEmpty());
     ASSERT_TRUE(QFile::remove(systemFolder()));
 
-    // The opener failed: the operator learns where the report is and why it did not open.
+    // The opener failed: the operator learns where the report is and why it did not open, and is
+    // back on the page the print started from, not on the empty print page.
     frame.GoBack();
     errors.clear();
     launcher->Answer = false;
     EXPECT_EQ(print(), false);
     EXPECT_EQ(errors, QStringList{QStringLiteral("Error printing: ") + systemFolder()
                                   + QStringLiteral("/Site.html was written but could not be opened: nothing could be started to open it")});
-    EXPECT_EQ(frame.CurrentTag(), QStringLiteral("Print"));
+    EXPECT_TRUE(QFile::exists(systemFolder() + QStringLiteral("/Site.html")));
+    EXPECT_EQ(frame.CurrentTag(), QStringLiteral("Schedule.Calendar"));
 }
 
 // A printer that fails ends the print with "Error printing" and no navigation, and the report of
