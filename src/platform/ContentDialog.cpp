@@ -1,5 +1,7 @@
 #include "platform/ContentDialog.h"
 
+#include "platform/TabOrder.h"
+
 #include <QCoro/QCoroSignal>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +33,8 @@ public:
     {
         setObjectName(QStringLiteral("ContentScroller"));
         setFrameShape(QFrame::NoFrame);
+        // Tab goes to the content's fields; the room scrolls to the one that has the keyboard.
+        setFocusPolicy(Qt::NoFocus);
         setWidgetResizable(true);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -191,6 +195,12 @@ void ContentDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     // The screen is known for certain once shown; a dialog that outgrew it is brought back.
     fitToScreen();
+    // The buttons were made before the content: without this, Tab would reach them first. Once
+    // laid out, the fields are walked as they are read, and the first of them takes the keyboard.
+    if (layout())
+        layout()->activate();
+    TabOrder::FollowReadingOrder(*m_content, {m_primary, m_secondary, m_close});
+    applyDefaultButton();
 }
 
 bool ContentDialog::IsPrimaryButtonEnabled() const { return m_primaryEnabled; }
