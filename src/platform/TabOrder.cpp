@@ -16,6 +16,8 @@ bool takesTab(const QWidget& widget)
     return (widget.focusPolicy() & Qt::TabFocus) == Qt::TabFocus && widget.focusProxy() == nullptr;
 }
 
+bool reachable(const QWidget& widget) { return takesTab(widget) && widget.isVisible() && widget.isEnabled(); }
+
 // A widget inside another stop is a part of that control (a spin box's edit, a cell editor of a
 // grid): Tab reaches it through its control. A plain scrolled area only holds the stops it shows.
 bool partOfAStop(const QWidget& widget, const QWidget& area)
@@ -41,6 +43,19 @@ QRect shownAt(const QWidget& widget, const QWidget& area)
     return {widget.mapTo(&area, QPoint(0, 0)), widget.size()};
 }
 
+// The next widget of the window's own chain, past the area's stops, that takes Tab; none when
+// the area holds all of them.
+QWidget* beyond(const QWidget& area, QWidget* from, bool forward)
+{
+    const QWidget* window = area.window();
+    for (QWidget* widget = forward ? from->nextInFocusChain() : from->previousInFocusChain(); widget && widget != from;
+         widget = forward ? widget->nextInFocusChain() : widget->previousInFocusChain()) {
+        if (widget != window && !area.isAncestorOf(widget) && reachable(*widget))
+            return widget;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QList<QWidget*> Stops(const QWidget& area)
@@ -48,7 +63,8 @@ QList<QWidget*> Stops(const QWidget& area)
     QList<QWidget*> stops;
     QWidget* window = area.window();
     for (QWidget* widget = window->nextInFocusChain(); widget && widget != window; widget = widget->nextInFocusChain()) {
-        if (!area.isAncestorOf(widget) || !takesTab(*widget) || !widget->isVisibleTo(&area) || partOfAStop(*widget, area))
+        if (!area.isAncestorOf(widget) || !takesTab(*widget) || !widget->isVisibleTo(&area) || !widget->isEnabled() ||
+            partOfAStop(*widget, area))
             continue;
         stops.append(widget);
     }
@@ -77,11 +93,13 @@ QList<QWidget*> InReadingOrder(const QWidget& area, QList<QWidget*> widgets)
     return ordered;
 }
 
-void FollowReadingOrder(const QWidget& area, const QList<QWidget*>& after)
+QList<QWidget*> Chain(const QWidget& area, const QList<QWidget*>& after)
 {
     QList<QWidget*> fields;
     QHash<QWidget*, QList<QWidget*>> stopsOf;
     for (QWidget* stop : Stops(area)) {
+        if (after.contains(stop))
+            continue;
         QWidget* field = fieldOf(stop, area);
         if (!stopsOf.contains(field))
             fields.append(field);
@@ -91,10 +109,32 @@ void FollowReadingOrder(const QWidget& area, const QList<QWidget*>& after)
     for (QWidget* field : InReadingOrder(area, fields))
         chain.append(stopsOf.value(field));
     for (QWidget* widget : after)
-        if (widget && !chain.contains(widget))
+        if (widget && reachable(*widget) && !chain.contains(widget))
             chain.append(widget);
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    return chain;
+}
+
+bool MoveFocus(const QWidget& area, const QList<QWidget*>& after, bool forward, bool wrap)
+{
+    QWidget* focus = area.window()->focusWidget();
+    if (!focus)
+        return false;
+    const QList<QWidget*> chain = Chain(area, after);
+    const auto holding = std::find_if(chain.begin(), chain.end(),
+                                      [focus](const QWidget* stop) { return stop == focus || stop->isAncestorOf(focus); });
+    if (holding == chain.end())
+        return false;
+    const qsizetype at = holding - chain.begin();
+    const qsizetype next = forward ? at + 1 : at - 1;
+    QWidget* target = nullptr;
+    if (next >= 0 && next < chain.size())
+        target = chain.at(next);
+    else if (!wrap)
+        target = beyond(area, forward ? chain.last() : chain.first(), forward);
+    if (!target)
+        target = forward ? chain.first() : chain.last();
+    target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 } // namespace Platform::TabOrder

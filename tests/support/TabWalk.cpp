@@ -29,15 +29,22 @@ QList<QWidget*> walkTab(QWidget& window, int limit)
     if (!start)
         return walk;
     walk.append(start);
-    for (int i = 0; i < limit; ++i) {
+    // A grid moves from cell to cell with Tab before it lets go: a widget keeps the keyboard for
+    // a few presses, but one that keeps it for `limit` presses keeps it for good.
+    int kept = 0;
+    for (int presses = 0; presses < 20 * limit && walk.size() <= limit; ++presses) {
         QWidget* before = window.focusWidget();
         QTest::keyClick(before, Qt::Key_Tab);
         QWidget* now = window.focusWidget();
         if (now == start)
             break;
-        walk.append(now);
-        if (now == before)
+        if (now != before) {
+            walk.append(now);
+            kept = 0;
+        } else if (++kept == limit) {
+            walk.append(now);
             break;
+        }
     }
     return walk;
 }

@@ -10,8 +10,8 @@ class QWidget;
 namespace TestSupport {
 
 /// The widgets that take the keyboard as Tab is pressed in `window`, from the one that has it
-/// until the walk comes round to it again, at most `limit` presses. A widget that keeps Tab for
-/// itself ends the walk: it is the last entry.
+/// until the walk comes round to it again, at most `limit` widgets. A widget that keeps Tab for
+/// itself (`limit` presses in a row) ends the walk: it is then the last entry twice.
 QList<QWidget*> walkTab(QWidget& window, int limit = 80);
 
 /// Where Tab leaves the reading order: each step of `walk` that goes to a field above the one
