@@ -1,5 +1,7 @@
 #include "platform/ContentDialog.h"
 
+#include "platform/TabOrder.h"
+
 #include <QCoro/QCoroSignal>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +33,8 @@ public:
     {
         setObjectName(QStringLiteral("ContentScroller"));
         setFrameShape(QFrame::NoFrame);
+        // Tab goes to the content's fields; the room scrolls to the one that has the keyboard.
+        setFocusPolicy(Qt::NoFocus);
         setWidgetResizable(true);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -151,18 +155,9 @@ void ContentDialog::applyDefaultButton()
 
 QWidget* ContentDialog::firstField() const
 {
-    // The tab order is the focus chain, which starts at the dialog itself.
-    const QWidget* start = this;
-    for (QWidget* widget = start->nextInFocusChain(); widget && widget != start; widget = widget->nextInFocusChain()) {
-        if (!m_content->isAncestorOf(widget) || !(widget->focusPolicy() & Qt::TabFocus) || !widget->isEnabled() ||
-            widget->isHidden() || qobject_cast<QPushButton*>(widget))
-            continue;
-        bool shown = true;
-        for (const QWidget* up = widget; up && up != m_content; up = up->parentWidget())
-            shown = shown && !up->isHidden();
-        if (shown)
+    for (QWidget* widget : TabOrder::Chain(*m_content))
+        if (!qobject_cast<QPushButton*>(widget))
             return widget;
-    }
     return nullptr;
 }
 
@@ -191,6 +186,16 @@ void ContentDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     // The screen is known for certain once shown; a dialog that outgrew it is brought back.
     fitToScreen();
+    // Once laid out, the first field as it is read takes the keyboard.
+    if (layout())
+        layout()->activate();
+    applyDefaultButton();
+}
+
+bool ContentDialog::focusNextPrevChild(bool next)
+{
+    // Tab walks the fields as they are read, then the buttons, and goes round.
+    return TabOrder::MoveFocus(*m_content, {m_primary, m_secondary, m_close}, next, true) || QDialog::focusNextPrevChild(next);
 }
 
 bool ContentDialog::IsPrimaryButtonEnabled() const { return m_primaryEnabled; }

@@ -69,12 +69,13 @@ protected:
     /// Runs as the dialog closes, before OpenAsync completes.
     virtual void OnClosing(ContentDialogResult) {}
     void showEvent(QShowEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QCoro::Task<> primaryClicked();
     void finish(ContentDialogResult result);
     void applyDefaultButton();
-    /// The first field of the content in the tab order, if it has one.
+    /// The first field of the content as it is read, if it has one.
     QWidget* firstField() const;
     /// Sized to the content, at most the free room of its screen.
     void fitToScreen();

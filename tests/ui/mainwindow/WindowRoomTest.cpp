@@ -6,8 +6,17 @@
 #include "ui/framework/ErrorBar.h"
 #include "ui/framework/page/PageNavigator.h"
 #include "ui/framework/page/QivPageBase.h"
+#include "config/stations/touch/ButtonPage4ZoneGroupPicker.h"
+#include "config/stations/touch/TouchMicTemplate.h"
+#include "config/stations/MicTemplatesConfiguration.h"
+#include "ui/framework/dataform/QivDataForm.h"
+#include "ui/pages/configuration/MicTemplates.h"
 
 #include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QApplication>
 #include <QScreen>
 #include <QTabWidget>
@@ -166,4 +175,66 @@ TEST_F(WindowRoom, EnterAndSpaceOnANavigationItemOpenItsPage)
     tree->setCurrentItem(configuration);
     QTest::keyClick(tree, Qt::Key_Return);
     EXPECT_FALSE(configuration->isExpanded());
+}
+
+TEST_F(WindowRoom, TheTouchTemplatesPropertiesShowWholeAndItsNameIsAsWideAsItsOtherFields)
+{
+    namespace Touch = ConfigurationObjects::MicTemplates::Touch;
+    auto system = offlineSystem();
+    const auto root = system->ConfigSystem();
+    auto touch = std::make_shared<Touch::TouchMicTemplate>(root.get());
+    touch->SetName(QStringLiteral("Gate"));
+    touch->SetIsHorizontal(true);
+    root->AddTouchMicTemplate(touch);
+    auto shownPage = Touch::TouchMicTemplatePage::New<Touch::ButtonPage4ZoneGroupPicker>(touch.get());
+    touch->AddTemplatePage(shownPage);
+    openAtDefaultSize(*system);
+    window->NavigateToView(QStringLiteral("Configuration.MicTemplates"));
+    ASSERT_TRUE(shown(QStringLiteral("Configuration.MicTemplates")));
+    auto* page = dynamic_cast<Views::Configuration::MicTemplates*>(window->ContentFrame()->CurrentPage());
+    ASSERT_NE(page, nullptr);
+    page->PvtMain()->setCurrentWidget(page->PvtTouch());
+    page->ViewModel()->SetCurrentlySelectedM61Template(touch);
+    touch->SetCurrentlySelectedPage(shownPage);
+    touch->SetCurrentlyEditingObject(shownPage->ObjectList().at(0));
+    settle();
+    TestSupport::saveScreenshot(*window, QStringLiteral("window-room-mic-templates-touch"));
+    EXPECT_EQ(window->size(), DefaultSize);
+
+    auto* form = page->PvtTouch()->findChild<GUI::DataForm::QivDataForm*>(QStringLiteral("FrmM61Template"));
+    ASSERT_NE(form, nullptr);
+    QScrollArea* properties = nullptr;
+    for (QWidget* up = form->parentWidget(); up && !properties; up = up->parentWidget())
+        properties = qobject_cast<QScrollArea*>(up);
+    ASSERT_NE(properties, nullptr);
+    // Every shown control of the panel lies within its view, none cut at the right.
+    const QRect view = properties->viewport()->rect();
+    QStringList cut;
+    for (QWidget* widget : properties->widget()->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(properties->widget()) || qobject_cast<QScrollBar*>(widget) || widget->width() <= 1)
+            continue;
+        const QRect at(widget->mapTo(properties->viewport(), QPoint(0, 0)), widget->size());
+        if (at.right() > view.right())
+            cut << QStringLiteral("%1 (%2) to x %3").arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className())).arg(at.right());
+    }
+    EXPECT_TRUE(cut.isEmpty()) << "the view ends at x " << view.right() << ": " << cut.join(QStringLiteral("; ")).toStdString();
+    EXPECT_FALSE(properties->horizontalScrollBar()->isVisible()) << "the panel needs no sideways scrolling";
+
+    // The template's Name is as wide as the other typed fields of the panel.
+    QWidget* name = nullptr;
+    QList<int> others;
+    for (QWidget* editor : properties->widget()->findChildren<QWidget*>()) {
+        if (!editor->isVisibleTo(properties->widget()) || !(qobject_cast<QLineEdit*>(editor) || qobject_cast<QComboBox*>(editor)) ||
+            qobject_cast<QComboBox*>(editor->parentWidget()))
+            continue;
+        if (editor->objectName() == QLatin1String("Name") && form->isAncestorOf(editor))
+            name = editor;
+        else
+            others << editor->width();
+    }
+    ASSERT_NE(name, nullptr);
+    ASSERT_FALSE(others.isEmpty());
+    std::sort(others.begin(), others.end());
+    EXPECT_GE(name->width(), others.at(others.size() / 2)) << "Name is narrower than the form's other fields";
+    EXPECT_GE(name->width(), name->fontMetrics().averageCharWidth() * 16) << "Name has room for a name";
 }

@@ -5,6 +5,7 @@
 
 #include <QColorDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -50,6 +51,8 @@ MicColorPickerDialog::MicColorPickerDialog(QWidget* parent) : Platform::ContentD
     m_chooser->setWindowFlags(Qt::Widget);
     m_chooser->setOptions(QColorDialog::DontUseNativeDialog | QColorDialog::NoButtons | QColorDialog::ShowAlphaChannel);
     layout->addWidget(m_chooser);
+    // The chooser is a dialog itself: Escape would close it and leave this one open and empty.
+    m_chooser->installEventFilter(this);
     connect(m_chooser, &QColorDialog::currentColorChanged, this, [this](const QColor& color) { SetSelectedColor(color); });
 
     layout->addWidget(new QLabel(tr("Recent colors"), ContentArea()));
@@ -118,6 +121,15 @@ void MicColorPickerDialog::UIElement_OnTapped(QObject* sender)
     }
     // Hiding closes the dialog without a button result, so OnClosing adds nothing more.
     reject();
+}
+
+bool MicColorPickerDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_chooser && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    return Platform::ContentDialog::eventFilter(watched, event);
 }
 
 void MicColorPickerDialog::OnClosing(Platform::ContentDialogResult result)

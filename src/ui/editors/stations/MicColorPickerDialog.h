@@ -46,6 +46,7 @@ public:
 
 protected:
     void OnClosing(Platform::ContentDialogResult result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildSwatches();

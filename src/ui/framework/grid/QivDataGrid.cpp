@@ -24,6 +24,9 @@ QivDataGrid::QivDataGrid(QWidget* parent)
     setPalette(colours);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // The arrow keys move between rows and cells; Tab moves on to the next field, as in a form,
+    // rather than going round the cells for good.
+    setTabKeyNavigation(false);
     setSortingEnabled(false);
     // The current cell is scrolled into view by currentChanged, after its delay; a selection
     // scrolls at once.

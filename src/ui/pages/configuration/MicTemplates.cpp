@@ -53,6 +53,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -93,6 +94,22 @@ const std::array PageKinds{
     PageKind{&Touch::ButtonPage4ZoneGroupPicker::staticMetaObject, &makePage<Touch::ButtonPage4ZoneGroupPicker>},
     PageKind{&Touch::ButtonPageFasWidget::staticMetaObject, &makePage<Touch::ButtonPageFasWidget>},
     PageKind{&Touch::ButtonPageIntercomMonitor::staticMetaObject, &makePage<Touch::ButtonPageIntercomMonitor>},
+};
+
+// The edited objects' properties: as wide as their forms need, and room for a label with a field
+// of some twenty characters beside it, so that no field is cut at the right or squeezed to a few
+// letters; only the height scrolls.
+class PropertiesScroller : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize minimumSizeHint() const override
+    {
+        const int inner = widget() ? widget()->minimumSizeHint().width() : 0;
+        const int margins = widget() && widget()->layout() ? widget()->layout()->contentsMargins().left() * 4 : 0;
+        const int labelAndField = GUI::DataForm::DataField::LabelWidth + fontMetrics().averageCharWidth() * 20 + margins;
+        return {qMax(inner, labelAndField) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width(),
+                QScrollArea::minimumSizeHint().height()};
+    }
 };
 
 QPushButton* button(QWidget* parent, const char* name, const QString& text)
@@ -246,11 +263,11 @@ QWidget* MicTemplates::buildTouchTab()
     layout->addLayout(buildTouchListPanel(tab), 1);
     layout->addLayout(buildTouchPagePanel(tab), 3);
     auto* rightPanel = buildTouchObjectPanel(tab);
-    auto* scroll = new QScrollArea(tab);
+    auto* scroll = new PropertiesScroller(tab);
+    scroll->setObjectName(QStringLiteral("TouchProperties"));
     scroll->setWidget(rightPanel);
     scroll->setWidgetResizable(true);
-    // Room for a label and its field side by side; what is wider scrolls.
-    scroll->setMinimumWidth(GUI::DataForm::DataField::LabelWidth + scroll->fontMetrics().averageCharWidth() * 16);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(scroll, 2);
     return tab;
 }
@@ -305,17 +322,22 @@ QVBoxLayout* MicTemplates::buildTouchPagePanel(QWidget* tab)
     auto* leftButton = button(tab, "leftButton", tr("Move Left"));
     auto* rightButton = button(tab, "rightButton", tr("Move Right"));
     auto* background = button(tab, "btnChooseBackground", tr("Background Image..."));
-    // The page commands in two rows, so the page column leaves the object's properties their room.
+    // The page commands in rows of their own, so the page column leaves the object's properties
+    // their room.
     auto* pageButtonRows = new QVBoxLayout;
     pageButtonRows->addLayout(pageButtons);
     auto* moveButtons = new QHBoxLayout;
-    for (auto* b : {addPage, deletePage, background})
+    auto* backgroundRow = new QHBoxLayout;
+    for (auto* b : {addPage, deletePage})
         pageButtons->addWidget(b);
     for (auto* b : {leftButton, rightButton})
         moveButtons->addWidget(b);
-    pageButtons->addStretch(1);
-    moveButtons->addStretch(1);
-    pageButtonRows->addLayout(moveButtons);
+    backgroundRow->addWidget(background);
+    for (auto* row : {pageButtons, moveButtons, backgroundRow}) {
+        row->addStretch(1);
+        if (row != pageButtons)
+            pageButtonRows->addLayout(row);
+    }
     middle->addLayout(pageButtonRows);
     connect(addPage, &QPushButton::clicked, this, [this] { btnAddTemplatePage_Click(SelectedTouchTemplate()); });
     connect(deletePage, &QPushButton::clicked, this, [this] { btnDeleteTemplatePage_Click(); });
@@ -412,13 +434,16 @@ QWidget* MicTemplates::buildZonePickerPanel(QWidget* rightPanel)
     m_zoneList = new QListWidget(m_pickerPanel);
     m_zoneList->setObjectName(QStringLiteral("lvZones"));
     pickerLayout->addWidget(m_zoneList);
-    auto* pickerButtons = new QHBoxLayout;
+    auto* pickerButtons = new QGridLayout;
     auto* addZone = button(m_pickerPanel, "btnAddZoneToPicker", tr("Add"));
     auto* removeZone = button(m_pickerPanel, "btnRemoveZonePickerZone", tr("Remove"));
     auto* up = button(m_pickerPanel, "btnUp", tr("Up"));
     auto* down = button(m_pickerPanel, "btnDown", tr("Down"));
-    for (auto* b : {addZone, removeZone, up, down})
-        pickerButtons->addWidget(b);
+    // Two by two, as the templates' own commands: a row of four would widen the whole panel.
+    pickerButtons->addWidget(addZone, 0, 0);
+    pickerButtons->addWidget(removeZone, 0, 1);
+    pickerButtons->addWidget(up, 1, 0);
+    pickerButtons->addWidget(down, 1, 1);
     pickerLayout->addLayout(pickerButtons);
     const auto editedPicker = [this]() -> PickerPtr {
         const auto t = SelectedTouchTemplate();

@@ -4,6 +4,7 @@
 #include "config/root/Morv.h"
 #include "core/AsyncExtensions.h"
 #include "core/Messages.h"
+#include "platform/TabOrder.h"
 #include "services/contexts/IConnectedMorvContext.h"
 #include "ui/editors/devices/DeviceEditor.h"
 #include "ui/framework/dataform/QivDataForm.h"
@@ -37,21 +38,30 @@ DeviceEditorForm::DeviceEditorForm(QWidget* parent) : QivPageBase(parent), m_edi
     title->setFont(font);
     connect(this, &QivPageBase::TitleChanged, title, [this, title] { title->setText(Title()); });
     heading->addWidget(title, 1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("BtnOK"));
-    connect(ok, &QPushButton::clicked, this, [this] { btnOK_Click(); });
-    heading->addWidget(ok);
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("BtnOK"));
+    connect(m_ok, &QPushButton::clicked, this, [this] { btnOK_Click(); });
+    heading->addWidget(m_ok);
     layout->addLayout(heading);
     // A device's rows are taller than the window: they scroll under the heading.
     auto* scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("EditorScroller"));
     scroller->setFrameShape(QFrame::NoFrame);
+    // Tab goes to the rows; the room scrolls to the one that has the keyboard.
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
     scroller->setWidget(m_editor);
     layout->addWidget(scroller, 1);
     GUI::DataForm::QivDataForm* form = m_editor->DataForm();
     connect(form, &GUI::DataForm::QivDataForm::BeginningEdit, this, [this](GUI::DataForm::CancelEventArgs&) { DataForm_BeginningEdit(); });
     connect(form, &GUI::DataForm::QivDataForm::EditEnded, this, &DeviceEditorForm::DataForm_EditEnded);
+}
+
+bool DeviceEditorForm::focusNextPrevChild(bool next)
+{
+    // Tab walks the rows shown as they are read (they come and go with the device), then OK, and
+    // then leaves the page.
+    return Platform::TabOrder::MoveFocus(*this, {m_ok}, next, false) || QivPageBase::focusNextPrevChild(next);
 }
 
 DeviceEditorForm::~DeviceEditorForm() { disconnect(m_playlistWatch); }

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+class QPushButton;
+
 namespace Views::Common {
 
 class DeviceEditorForm : public Controls::Page::QivPageBase {
@@ -43,6 +45,7 @@ signals:
 protected:
     void OnNavigatedToCompleted(const Controls::Page::NavigationEventArgs& e) override;
     void OnNavigatedFrom(const Controls::Page::NavigationEventArgs& e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void deviceChanged();
@@ -53,6 +56,7 @@ private:
     QMetaObject::Connection m_playlistWatch;
     /// The commit that shows the problems found as an edit begins is running.
     bool m_validatingOnBegin = false;
+    QPushButton* m_ok;
 };
 
 } // namespace Views::Common

@@ -7,6 +7,7 @@
 #include "support/FakeConnectedMorvContext.h"
 #include "ui/editors/devices/DeviceEditor.h"
 #include "support/Screenshots.h"
+#include "support/TabWalk.h"
 #include "ui/framework/dataform/QivDataForm.h"
 #include "ui/framework/grid/QivDataGrid.h"
 #include "ui/pages/forms/ActionEditorForm.h"
@@ -186,6 +187,49 @@ TEST_F(DeviceFormsTest, TheDeviceFormIsTitledFitsTheFrameAndOkLeavesIt)
     ok->click();
     settle();
     EXPECT_EQ(frame.count(), 1) << "OK went back";
+}
+
+TEST_F(DeviceFormsTest, TabWalksTheDeviceFormAsItIsReadAndEndsOnOk)
+{
+    const struct {
+        DeviceTypes Type;
+        const char* Name;
+    } devices[] = {{DeviceTypes::CardAmpFrame, "Hall amplifier"}, {DeviceTypes::StationM33, "Desk"}, {DeviceTypes::Display, "Sign"}};
+    frame.show();
+    for (const auto& row : devices) {
+        SCOPED_TRACE(row.Name);
+        const auto device = addDevice(row.Type, QString::fromLatin1(row.Name));
+        auto* form = open<DeviceEditorForm>(QStringLiteral("Common.DeviceEditorForm"), *system, QVariantList{device->ID()});
+        ASSERT_TRUE(form);
+        settle();
+        auto* ok = form->findChild<QWidget*>(QStringLiteral("BtnOK"));
+        ASSERT_TRUE(ok);
+        // From the control shown top left to OK, which finishes the edit.
+        QWidget* first = nullptr;
+        const auto at = [form](const QWidget* widget) { return widget->mapTo(form, QPoint(0, 0)); };
+        for (QWidget* widget : form->findChildren<QWidget*>()) {
+            if (widget == ok || !widget->isVisibleTo(form) || !(widget->focusPolicy() & Qt::TabFocus))
+                continue;
+            if (!first || at(widget).y() < at(first).y() || (at(widget).y() == at(first).y() && at(widget).x() < at(first).x()))
+                first = widget;
+        }
+        ASSERT_NE(first, nullptr);
+        first->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(frame.focusWidget(), first);
+        QList<QWidget*> walk;
+        for (QWidget* stop : TestSupport::walkTab(frame))
+            if (form->isAncestorOf(stop))
+                walk.append(stop);
+        QStringList steps;
+        for (QWidget* stop : walk)
+            steps << TestSupport::describe(*form, stop);
+        ASSERT_GT(walk.size(), 3) << steps.join(u'\n').toStdString();
+        EXPECT_EQ(walk.last(), ok) << "the walk ends on OK:\n" << steps.join(u'\n').toStdString();
+        const QStringList faults = TestSupport::outOfReadingOrder(*form, walk, {ok});
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString() << "\nwalk:\n" << steps.join(u'\n').toStdString();
+        form->findChild<QPushButton*>(QStringLiteral("BtnOK"))->click();
+        settle();
+    }
 }
 
 TEST_F(DeviceFormsTest, ADisplaySpeakersPlaylistsFollowItsAddressOnlyOnline)
