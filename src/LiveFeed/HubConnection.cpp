@@ -328,13 +328,25 @@ void HubConnection::onText(const QString& text)
     if (split.Oversized > 0)
         reportFault(Fault::Oversized, split.Oversized);
     // A handler may stop or drop this connection; the messages after that are not delivered.
+    // The frame's dropped records are counted and reported once, after it: a frame of millions
+    // of bad records costs no more than reading them.
     const QPointer<HubConnection> self(this);
     const QWebSocket* socket = m_socket.get();
+    std::array<qsizetype, 2> dropped{};
     for (const QByteArrayView record : split.Records) {
-        if (gone(self) || m_socket.get() != socket || m_stopping)
+        if (gone(self))
             return;
-        onRecord(record);
+        if (m_socket.get() != socket || m_stopping)
+            break;
+        if (const std::optional<Fault> fault = onRecord(record))
+            ++dropped[*fault == Fault::NotAnObject ? 0 : 1];
     }
+    if (gone(self))
+        return;
+    if (dropped[0] > 0)
+        reportFault(Fault::NotAnObject, dropped[0]);
+    if (dropped[1] > 0)
+        reportFault(Fault::NoType, dropped[1]);
 }
 
 void HubConnection::reportFault(Fault fault, qsizetype occurrences)
@@ -373,23 +385,19 @@ void HubConnection::reportFault(Fault fault, qsizetype occurrences)
     }
 }
 
-void HubConnection::onRecord(QByteArrayView text)
+std::optional<HubConnection::Fault> HubConnection::onRecord(QByteArrayView text)
 {
     const HubRecord record(text);
-    if (record.Problem == HubRecord::Fault::NotAnObject) {
-        reportFault(Fault::NotAnObject, 1);
-        return;
-    }
+    if (record.Problem == HubRecord::Fault::NotAnObject)
+        return Fault::NotAnObject;
     if (m_phase == Phase::Handshaking && !m_handshakeAnswered) {
         m_handshakeAnswered = true;
         m_handshakeError = record.Text("error");
         QMetaObject::invokeMethod(this, &HubConnection::transportSettled, Qt::QueuedConnection);
-        return;
+        return std::nullopt;
     }
-    if (record.Problem == HubRecord::Fault::NoType) {
-        reportFault(Fault::NoType, 1);
-        return;
-    }
+    if (record.Problem == HubRecord::Fault::NoType)
+        return Fault::NoType;
     const rapidjson::Value& message = record.Message;
     switch (record.Type) {
     case Invocation:
@@ -419,6 +427,7 @@ void HubConnection::onRecord(QByteArrayView text)
         m_reportedTypes.insert(record.Type);
         break;
     }
+    return std::nullopt;
 }
 
 void HubConnection::dispatchInvocation(const HubRecord& message)

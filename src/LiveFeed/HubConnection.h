@@ -22,6 +22,7 @@
 #include <rapidjson/document.h>
 
 #include <array>
+#include <optional>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -95,7 +96,9 @@ private:
     void attachSocket();
     void dropSocket();
     void onText(const QString& text);
-    void onRecord(QByteArrayView text);
+    /// Handles one record; a record dropped for a fault answers the fault, which the caller
+    /// reports (a frame's faults are reported together, at most one line a minute each).
+    std::optional<Fault> onRecord(QByteArrayView text);
     void reportFault(Fault fault, qsizetype occurrences);
     void dispatchInvocation(const HubRecord& message);
     void onSocketClosed();
