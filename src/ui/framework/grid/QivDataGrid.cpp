@@ -94,6 +94,10 @@ void QivDataGrid::FitColumnsToContent(int stretching)
 {
     QHeaderView* header = horizontalHeader();
     header->setStretchLastSection(false);
+    // The widths follow the rows in view and a few around them: measuring a thousand rows' texts
+    // (Qt's default) at every change of the list, a filter's keystroke among them, costs more
+    // than the filter itself on a site of thousands of devices.
+    header->setResizeContentsPrecision(ContentWidthRows);
     for (int index = 0; index < ColumnCount(); ++index)
         header->setSectionResizeMode(index, index == stretching ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
 }

@@ -46,6 +46,8 @@ public:
     /// Every column as wide as its heading and cells ask for, and `stretching` (a text column)
     /// taking the room left over, instead of the last column, which may be a row of buttons.
     void FitColumnsToContent(int stretching);
+    /// The rows FitColumnsToContent measures: those in view first, then others up to this many.
+    static constexpr int ContentWidthRows = 60;
     QivDataGridColumn& Column(int index) const { return *m_columns.at(index); }
 
     SourceItem SelectedItem() const;
