@@ -38,6 +38,10 @@ std::unique_ptr<Site> makeSite(qint64 deviceCount)
 {
     auto site = std::make_unique<Site>();
     auto* root = site->Root.get();
+    // Naming a station reads its mic number, which a new station is given: from the numbers in
+    // use, gathered once, as the configuration root gives them (a search of every device per
+    // station made the pass quadratic).
+    root->StandingNumbers.emplace();
     for (const auto type : {DeviceTypes::StationM19, DeviceTypes::TouchStationM61, DeviceTypes::BrantisAmpFrame, DeviceTypes::LIR,
                             DeviceTypes::StationM33}) {
         auto defaults = std::make_shared<Device>(root);

@@ -9,6 +9,8 @@
 // A long list of shared pointers answers `contains` from a count of its items, made on the first
 // such question and kept with every change after it (the root's lists ask before every append).
 
+#include "core/ChangeCount.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -291,6 +293,7 @@ ListSubscription ObservableList<T>::Subscribe(const QObject* context, Listener l
 template <class T>
 void ObservableList<T>::notify(const ListChange<T>& change) const
 {
+    CountChange();
     if (m_listeners.empty())
         return;
     std::erase_if(m_listeners, [](const Registration& r) { return !r.alive(); });

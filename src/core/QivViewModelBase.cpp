@@ -1,5 +1,6 @@
 #include "core/QivViewModelBase.h"
 
+#include "core/ChangeCount.h"
 #include "core/ObjectHolders.h"
 
 #include <QMetaProperty>
@@ -65,6 +66,7 @@ void QivViewModelBase::TrackPropertyChanged(bool makeDirty, const QString& prope
         throwMissingName("TrackPropertyChanged");
     if (makeDirty)
         setIsDirty(true);
+    CountChange();
     m_cache.remove(propertyName);
     emit PropertyChanged(propertyName);
 }

@@ -130,10 +130,22 @@ qint32 FakeMorv::NextZoneNumber(qint32 start, qint32 count, const IDevice* askin
 {
     return Rules::NextZoneNumber(*this, start, count, asking);
 }
-std::optional<qint32> FakeMorv::NextMicNumber() { return Rules::NextMicNumber(*this); }
-std::optional<qint32> FakeMorv::NextVirtualMicNumber() { return Rules::NextVirtualMicNumber(*this); }
-std::optional<qint32> FakeMorv::NextBrantisAmpFrameNumber(qint32 id) { return Rules::NextFrameNumber(*this, id, false); }
-std::optional<qint32> FakeMorv::NextBrantisBridgeFrameNumber(qint32 id) { return Rules::NextFrameNumber(*this, id, true); }
+std::optional<qint32> FakeMorv::NextMicNumber()
+{
+    return StandingNumbers ? StandingNumbers->NextMicNumber(*this) : Rules::NextMicNumber(*this);
+}
+std::optional<qint32> FakeMorv::NextVirtualMicNumber()
+{
+    return StandingNumbers ? StandingNumbers->NextVirtualMicNumber(*this) : Rules::NextVirtualMicNumber(*this);
+}
+std::optional<qint32> FakeMorv::NextBrantisAmpFrameNumber(qint32 id)
+{
+    return StandingNumbers ? StandingNumbers->NextFrameNumber(*this, id, false) : Rules::NextFrameNumber(*this, id, false);
+}
+std::optional<qint32> FakeMorv::NextBrantisBridgeFrameNumber(qint32 id)
+{
+    return StandingNumbers ? StandingNumbers->NextFrameNumber(*this, id, true) : Rules::NextFrameNumber(*this, id, true);
+}
 bool FakeMorv::BundleExists(qint32 bundle, qint32 systemNumber) { return Rules::BundleExists(*this, bundle, systemNumber); }
 qint32 FakeMorv::NextBundleNumber(IDevice& device) { return BundlesExhausted ? 0 : Rules::NextBundleNumber(*this, device); }
 bool FakeMorv::IpExists(const QString& address) { return Rules::IpExists(*this, address); }

@@ -9,6 +9,7 @@
 #include "config/schedules/interfaces/IDaySchedule.h"
 #include "config/schedules/interfaces/IToneTemplate.h"
 #include "config/schedules/interfaces/IToneTemplateOwner.h"
+#include "config/root/SaveIndex.h"
 #include "core/IMorv.h"
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"
@@ -77,6 +78,10 @@ public:
     /// SIP configuration: when set, the root answers this one in place of `Sip`.
     std::shared_ptr<ConfigurationObjects::Telephone::ISipConfiguration> RealSip;
     int InvalidateInputsCalls = 0;
+    /// When set, mic and frame numbers come from it, as the root's own standing index gives them:
+    /// the numbers in use are gathered once and grow by each number handed out. Unset, every
+    /// request searches the devices afresh, so a test may renumber a device behind the root's back.
+    std::optional<ConfigurationObjects::SaveIndex> StandingNumbers;
     // Device validation: a system whose free bundles are all taken.
     bool BundlesExhausted = false;
     /// Looking up the actions fails, as a root does whose list is being replaced.

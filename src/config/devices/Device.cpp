@@ -34,6 +34,7 @@
 #include "config/tools/lists/ListExtensions.h"
 #include "config/tools/lists/SelectedItemRemoval.h"
 #include "core/AsyncExtensions.h"
+#include "core/ChangeCount.h"
 #include "core/Messages.h"
 #include "config/devices/ExtM920Zone.h"
 #include "config/devices/Level.h"
@@ -421,9 +422,20 @@ QString Device::DisplayString()
         }
         break;
     }
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        name = *name + QStringLiteral(" (Internal:") + (*it)->m_deviceName.value_or(QString()) + QLatin1Char(')');
-    return *name;
+    // Built once at its full length: each part is copied once, however long the chain.
+    static constexpr QLatin1StringView opening(" (Internal:");
+    QString built = std::move(*name);
+    qsizetype length = built.size();
+    for (const Device* device : chain)
+        length += opening.size() + (device->m_deviceName ? device->m_deviceName->size() : 0) + 1;
+    built.reserve(length);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        built += opening;
+        if ((*it)->m_deviceName)
+            built += *(*it)->m_deviceName;
+        built += QLatin1Char(')');
+    }
+    return built;
 }
 
 QString Device::ownDisplayString()
@@ -732,21 +744,30 @@ bool Device::asksOwnerForIP()
     return true;
 }
 
+bool Device::ipIsCurrent() const
+{
+    return m_ipWorkedOutAt == GUI::ChangeCount() && m_ipWorkedOutWith == static_cast<const void*>(localSystem().get());
+}
+
 QString Device::IP()
 {
     if (auto own = addressOfItsOwn())
         return *own;
     const auto stored = [this] { return m_ipAddresses.isEmpty() ? kEmptyIP : orEmptyIP(m_ipAddresses.first()); };
-    if (m_ipSettled)
+    // Worked out before and nothing announced a change since: working it out again would store
+    // and answer the same address.
+    if (m_ipSettled || ipIsCurrent())
         return stored();
     // An owner chain that comes back here (a malformed configuration) ends at the stored address.
     const ReentryGuard guard(m_computingIP);
     if (!guard.entered())
         return stored();
+    const quint64 changesBefore = GUI::ChangeCount();
     // The address derives from the owner's, which may derive from its owner's: the chain is
     // walked first and its addresses worked out from the far end, each once, so that the depth of
     // the calls stays the same however long the chain. Each device of the chain is marked as its
     // search would have marked it, so that a chain that comes back meets the same stored address.
+    // The walk ends at an owner whose address is current.
     QList<Device*> chain;
     const auto unmark = qScopeGuard([&chain] {
         for (Device* device : chain) {
@@ -754,9 +775,17 @@ QString Device::IP()
             device->m_ipSettled = false;
         }
     });
+    // Remembered only when every owner on the way tells of its changes (an owner of another kind
+    // may not) and the chain does not come back.
+    bool remembered = true;
     for (Device* device = this; device->asksOwnerForIP();) {
-        auto* owner = dynamic_cast<Device*>(device->OwnerDevice().get());
-        if (!owner || owner->m_computingIP || owner->m_ipSettled || owner->addressOfItsOwn())
+        const auto ownerDevice = device->OwnerDevice();
+        auto* owner = dynamic_cast<Device*>(ownerDevice.get());
+        if (ownerDevice && !owner)
+            remembered = false;
+        if (owner && owner->m_computingIP)
+            remembered = false;
+        if (!owner || owner->m_computingIP || owner->m_ipSettled || owner->ipIsCurrent() || owner->addressOfItsOwn())
             break;
         owner->m_computingIP = true;
         chain.append(owner);
@@ -767,6 +796,15 @@ QString Device::IP()
         (*it)->m_ipSettled = true;
     }
     CalculateIP();
+    // Working the addresses out announced nothing: each stands until something does.
+    if (remembered && GUI::ChangeCount() == changesBefore) {
+        for (Device* device : chain) {
+            device->m_ipWorkedOutAt = changesBefore;
+            device->m_ipWorkedOutWith = device->localSystem().get();
+        }
+        m_ipWorkedOutAt = changesBefore;
+        m_ipWorkedOutWith = localSystem().get();
+    }
     return stored();
 }
 

@@ -1056,6 +1056,11 @@ private:
     bool m_computingDisplayString = false;
     // Set while an owner chain is evaluated from its far end: the address is current.
     bool m_ipSettled = false;
+    // The change count (GUI::ChangeCount) and local system the stored address was last worked out
+    // at: while neither moved, nothing it derives from changed and it is the answer.
+    std::optional<quint64> m_ipWorkedOutAt;
+    const void* m_ipWorkedOutWith = nullptr;
+    bool ipIsCurrent() const;
     // Zones: set while the device chooses its first zone number, so the search does not ask it again.
     bool m_choosingStart = false;
     // Set while the device creates its default slots: that is no change of the zones.

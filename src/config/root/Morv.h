@@ -389,6 +389,13 @@ private:
     void removeDeviceTree(const DevicePtr& device, QSet<const IDevice*>& removing);
     qint32 m_deviceBatchDepth = 0;
     bool m_deviceBatchPending = false;
+    // While a batch is open: the largest device ID of the list's first m_deviceIDsCounted devices,
+    // each of which has its number. Every device after them is read at each request, so that a
+    // batch of devices that take their numbers as they join reads each device about once. Dropped
+    // when the batch closes, when the list changes other than at its end and when an ID changes.
+    qint64 m_largestCountedDeviceID = 0;
+    qsizetype m_deviceIDsCounted = 0;
+    void forgetCountedDeviceIDs();
 
     /// Makes the 22 commands of the pages (MorvCommands.cpp).
     void createCommands();

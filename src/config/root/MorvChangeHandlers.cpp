@@ -178,6 +178,7 @@ void Morv::onDeviceListChanged(const GUI::ListChange<DevicePtr>& change)
     // Devices appended at the end join the index on the next lookup; any other change rebuilds it.
     const bool appended = change.Action == GUI::ListChangeAction::Insert && change.Index + change.Items.size() == m_deviceList.size();
     if (!appended) {
+        forgetCountedDeviceIDs();
         m_devicesByIDCurrent = false;
         m_lookupsSinceDeviceChange = 0;
         dropDevicesByOwner();
@@ -373,6 +374,7 @@ void Morv::watchDevice(const DevicePtr& device)
     m_deviceWatches.insert(device.get(), connect(object, &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
         using Devices::Device;
         if (name == Device::IDProperty) {
+            forgetCountedDeviceIDs();
             m_devicesByIDCurrent = false;
             m_lookupsSinceDeviceChange = 0;
         }
@@ -407,7 +409,10 @@ Morv::DeviceListBatch::DeviceListBatch(Morv& root) : m_root(root) { ++m_root.m_d
 
 Morv::DeviceListBatch::~DeviceListBatch()
 {
-    if (--m_root.m_deviceBatchDepth > 0 || !m_root.m_deviceBatchPending)
+    if (--m_root.m_deviceBatchDepth > 0)
+        return;
+    m_root.forgetCountedDeviceIDs();
+    if (!m_root.m_deviceBatchPending)
         return;
     m_root.m_deviceBatchPending = false;
     // A destructor must not throw; a failure of the follow-up is reported instead.

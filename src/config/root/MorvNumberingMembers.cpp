@@ -2,8 +2,12 @@
 
 #include "config/root/Morv.h"
 
+#include "config/devices/interfaces/IDevice.h"
 #include "config/root/MorvNumbering.h"
 #include "config/root/SaveIndex.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace ConfigurationObjects {
 
@@ -11,7 +15,36 @@ using Rules = MorvNumbering;
 using Kind = MorvNumbering::Kind;
 
 qint32 Morv::NextActionID() { return Rules::NextActionID(*this); }
-qint32 Morv::NextDeviceID() { return Rules::NextID(*this, Kind::Device); }
+qint32 Morv::NextDeviceID()
+{
+    // Outside a batch, or with a device that cannot tell of a change of its ID, the list is read
+    // whole. The largest ID in use plus one, as the rule gives it, unless the top is reached.
+    if (m_deviceBatchDepth == 0 || m_unwatchedDevices)
+        return Rules::NextID(*this, Kind::Device);
+    // Reading an unnumbered device's ID numbers it, which asks here again: the devices read are
+    // counted only once each has its number.
+    qint64 largest = m_largestCountedDeviceID;
+    bool counting = true;
+    for (qsizetype index = m_deviceIDsCounted; index < m_deviceList.size(); ++index) {
+        const DevicePtr device = m_deviceList.at(index);
+        const qint32 id = device ? device->ID() : 0;
+        largest = std::max<qint64>(largest, id);
+        counting = counting && id > 0;
+        if (counting) {
+            m_largestCountedDeviceID = std::max<qint64>(m_largestCountedDeviceID, id);
+            m_deviceIDsCounted = index + 1;
+        }
+    }
+    if (largest < std::numeric_limits<qint32>::max())
+        return qint32(largest + 1);
+    return Rules::NextID(*this, Kind::Device);
+}
+
+void Morv::forgetCountedDeviceIDs()
+{
+    m_largestCountedDeviceID = 0;
+    m_deviceIDsCounted = 0;
+}
 qint32 Morv::NextEventID() { return Rules::NextID(*this, Kind::Event); }
 qint32 Morv::NextGlobalActionID() { return Rules::NextID(*this, Kind::GlobalAction); }
 qint32 Morv::NextScheduledActionID() { return Rules::NextID(*this, Kind::ScheduledAction); }

@@ -764,6 +764,44 @@ TEST(MorvHandlersTest, ABatchOfDevicesIsFollowedOnceAndTheAllCallGroupHearsOfIt)
     EXPECT_EQ(raised(oneByOne), (6 + 1) + (7 + 1) + (8 + 1)) << "one round per device";
 }
 
+// Devices that join without a number take the next one as they join, in a batch as alone: one
+// above the largest listed, whatever changed inside the batch.
+TEST(MorvHandlersTest, DevicesJoiningInABatchTakeTheNumbersAfterTheLargest)
+{
+    Site site;
+    auto& root = site.root;
+    const auto listedIds = [&root] {
+        QStringList ids;
+        for (const auto& device : root.DeviceList())
+            ids.append(QString::number(device->ID()));
+        return ids.join(u',');
+    };
+    ASSERT_EQ(listedIds(), QStringLiteral("1,2"));
+    const auto unnumbered = [&root] { return std::make_shared<Device>(&root, ZonedType); };
+
+    root.AddDevices({unnumbered(), unnumbered(), unnumbered()});
+    EXPECT_EQ(listedIds(), QStringLiteral("1,2,3,4,5"));
+    {
+        const ConfigurationObjects::Morv::DeviceListBatch batch(root);
+        EXPECT_EQ(root.AddDevice(unnumbered()), 6);
+        // Renumbered inside the batch: the next one goes above it.
+        const auto renumbered = root.DeviceList().at(2);
+        renumbered->SetID(100);
+        EXPECT_EQ(root.AddDevice(unnumbered()), 101);
+        // The largest leaves: its number is free again.
+        root.RemoveDevice(root.DeviceList().at(root.DeviceList().size() - 1));
+        EXPECT_EQ(root.AddDevice(unnumbered()), 101);
+        root.RemoveDevice(renumbered);
+        EXPECT_EQ(root.AddDevice(unnumbered()), 102);
+        // A device that brings its number keeps it; the next goes above it.
+        EXPECT_EQ(root.AddDevice(site.device(ZonedType, 500)), 500);
+        EXPECT_EQ(root.AddDevice(unnumbered()), 501);
+    }
+    EXPECT_EQ(listedIds(), QStringLiteral("1,2,4,5,6,101,102,500,501"));
+    // After the batch, as before it.
+    EXPECT_EQ(root.AddDevice(unnumbered()), 502);
+}
+
 TEST(MorvHandlersTest, AnOwnerSetInsideABatchIsFollowedWhenTheBatchCloses)
 {
     // A load sets owners while the device list is being filled; the devices' refresh waits for

@@ -1,0 +1,125 @@
+// Devices that take their address from their owner, down a chain to the local controller: each
+// reads its owner's current address, also after something on the chain changed.
+#include "config/controllers/IController.h"
+#include "config/controllers/ILocalMorvController.h"
+#include "config/devices/Device.h"
+#include "config/root/Morv.h"
+#include "core/Messages.h"
+#include "model/records/Morv.h"
+#include "support/ObjectLoad.h"
+#include "support/ScriptedDialogHost.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using ConfigurationObjects::Devices::Device;
+using Types::DeviceTypes;
+
+class DeviceAddressChainTest : public ::testing::Test {
+public:
+    DeviceAddressChainTest()
+    {
+        GUI::Messages::SetDialogHost(host);
+        // Five relays, the first owned by the controller, each further one by the one before.
+        Model::Morv record;
+        Model::MorvController local;
+        local.Type = Types::AnnouncementControllerType::Morv;
+        local.ID = 1;
+        local.IsMe = true;
+        local.SystemNumber = 1;
+        local.IP = QStringLiteral("127.0.10.2");
+        local.Netmask = QStringLiteral("255.255.0.0");
+        record.Controllers = QList<Model::MorvController>{local};
+        record.Devices.emplace();
+        for (qint32 id = 1; id <= 5; ++id) {
+            Model::Devices::Device device;
+            device.ID = id;
+            device.Type = DeviceTypes::LogicRelayA;
+            device.OwnerDeviceID = id == 1 ? -1 : id - 1;
+            record.Devices->append(device);
+        }
+        root = TestSupport::LoadObjects(record);
+    }
+    ~DeviceAddressChainTest() override { GUI::Messages::SetDialogHost(nullptr); }
+
+    Device& device(qint32 id) { return dynamic_cast<Device&>(*root->DeviceByID(id)); }
+    /// Every relay's address, from the first to the last.
+    QStringList addresses()
+    {
+        QStringList all;
+        for (qint32 id = 1; id <= 5; ++id)
+            all.append(device(id).IP());
+        return all;
+    }
+    static QStringList fiveTimes(const char* address) { return QStringList(5, QString::fromLatin1(address)); }
+    QStringList withTail(const char* head, const char* tail, qsizetype heads)
+    {
+        QStringList all(heads, QString::fromLatin1(head));
+        while (all.size() < 5)
+            all.append(QString::fromLatin1(tail));
+        return all;
+    }
+
+    std::shared_ptr<TestSupport::ScriptedDialogHost> host = std::make_shared<TestSupport::ScriptedDialogHost>();
+    std::shared_ptr<ConfigurationObjects::Morv> root;
+};
+
+TEST_F(DeviceAddressChainTest, EveryDeviceFollowsAChangeAnywhereOnItsChain)
+{
+    // Read from the far end first, then from the near end: the same answers either way.
+    EXPECT_EQ(device(5).IP(), QStringLiteral("127.0.10.2"));
+    EXPECT_EQ(addresses(), fiveTimes("127.0.10.2"));
+
+    struct Step {
+        const char* what;
+        std::function<void(DeviceAddressChainTest&)> change;
+        QStringList expected;
+    };
+    const Step steps[] = {
+        {"the controller moves",
+         [](DeviceAddressChainTest& t) { t.root->LocalSystem()->SetIP(QStringLiteral("127.0.20.2")); }, fiveTimes("127.0.20.2")},
+        {"a middle owner becomes a unit with an address of its own",
+         [](DeviceAddressChainTest& t) { t.device(3).SetType(DeviceTypes::LIR); },
+         withTail("127.0.20.2", "127.0.0.1", 2)},
+        {"a relay leaves the chain and keeps the address it had",
+         [](DeviceAddressChainTest& t) { t.device(4).SetOwnerDeviceID(std::nullopt); },
+         QStringList{"127.0.20.2", "127.0.20.2", "127.0.0.1", "127.0.0.1", "127.0.0.1"}},
+        {"the relay that left is given an address: its device follows",
+         [](DeviceAddressChainTest& t) { t.device(4).SetIP(QStringLiteral("127.0.30.4")); },
+         QStringList{"127.0.20.2", "127.0.20.2", "127.0.0.1", "127.0.30.4", "127.0.30.4"}},
+        {"the last relay moves to the first",
+         [](DeviceAddressChainTest& t) { t.device(5).SetOwnerDeviceID(1); },
+         QStringList{"127.0.20.2", "127.0.20.2", "127.0.0.1", "127.0.30.4", "127.0.20.2"}},
+        {"the controller moves again",
+         [](DeviceAddressChainTest& t) { t.root->LocalSystem()->SetIP(QStringLiteral("127.0.40.2")); },
+         QStringList{"127.0.40.2", "127.0.40.2", "127.0.0.1", "127.0.30.4", "127.0.40.2"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(*this);
+        EXPECT_EQ(addresses(), step.expected);
+        // Asked again with nothing changed: the same.
+        EXPECT_EQ(addresses(), step.expected);
+    }
+}
+
+TEST_F(DeviceAddressChainTest, ADeviceFollowsANewOwnerWithAnAddressOfItsOwn)
+{
+    ASSERT_EQ(device(5).IP(), QStringLiteral("127.0.10.2"));
+    // A bridge, whose address is its CobraNet address, joins; relay 3 moves under it.
+    auto bridge = std::make_shared<Device>(root.get(), DeviceTypes::AudioBridgeCobranet);
+    bridge->SetID(10);
+    bridge->SetLocalCobraNetIP(QStringLiteral("127.0.50.2"));
+    root->AddDevice(bridge);
+    EXPECT_EQ(device(5).IP(), QStringLiteral("127.0.10.2")) << "not its owner yet";
+    device(3).SetOwnerDeviceID(10);
+    EXPECT_EQ(addresses(), withTail("127.0.10.2", "127.0.50.2", 2));
+    bridge->SetLocalCobraNetIP(QStringLiteral("127.0.50.3"));
+    EXPECT_EQ(device(5).IP(), QStringLiteral("127.0.50.3"));
+    EXPECT_EQ(addresses(), withTail("127.0.10.2", "127.0.50.3", 2));
+}
+
+} // namespace
