@@ -6,7 +6,14 @@
 #include "core/BindingRegistry.h"
 #include "core/QivViewModelBase.h"
 #include "core/annotations/AnnotationRegistry.h"
+#include "config/devices/AudioZone.h"
+#include "config/devices/BrantisNoiseSensor.h"
+#include "config/devices/BrantisNoiseSensorGroup.h"
 #include "config/devices/Device.h"
+#include "config/devices/ambient/BrantisAmbient.h"
+#include "config/devices/ambient/CrovelAmbient.h"
+#include "config/devices/endpoints/IntercomButtonAction.h"
+#include "config/devices/eq/SoundMaskEQObject.h"
 #include "core/Messages.h"
 #include "support/ConfigurationFixture.h"
 #include "support/FakeMorv.h"
@@ -96,8 +103,57 @@ std::shared_ptr<ConfigurationObjects::Morv> loadFixture()
 
 // Why a class sits out the tests that need an object of it.
 constexpr const char* notMadeFromASystem =
-    "the class has no constructor from a system alone (its binding's Create is empty), and the "
-    "fixture site holds no object of it that its owner made";
+    "the class has no constructor from a system alone (its binding's Create is empty), no owner "
+    "below makes one, and the fixture site holds no object of it";
+
+/// Bases that bind the rows their kinds share: no object is of the base alone, and each kind
+/// runs these tests under its own name.
+const QHash<QByteArray, const char*>& abstractBases()
+{
+    static const QHash<QByteArray, const char*> bases{
+        {"ConfigurationObjects::Devices::Zone", "a zone is an audio, relay or other zone kind; Zone itself is abstract"},
+        {"ConfigurationObjects::MicTemplates::Touch::TouchMicTemplatePage",
+         "a page is of one page kind; TouchMicTemplatePage itself is abstract"},
+    };
+    return bases;
+}
+
+/// Makes an object of a class that only an owner makes, with a new owner of its own from
+/// `system`, which `owners` keeps for as long as the test runs.
+using OwnerMade = std::function<std::shared_ptr<GUI::QivViewModelBase>(ConfigurationObjects::IMorv* system,
+                                                                       std::vector<std::shared_ptr<void>>& owners)>;
+
+template <class Owner>
+Owner* kept(std::shared_ptr<Owner> owner, std::vector<std::shared_ptr<void>>& owners)
+{
+    owners.push_back(owner);
+    return owner.get();
+}
+
+const QHash<QByteArray, OwnerMade>& ownerMade()
+{
+    namespace Devices = ConfigurationObjects::Devices;
+    using Devices::AudioZone;
+    using Devices::Device;
+    static const QHash<QByteArray, OwnerMade> table{
+        {"ConfigurationObjects::Devices::IntercomButtonAction",
+         [](auto* system, auto& owners) { return std::make_shared<Devices::IntercomButtonAction>(kept(std::make_shared<Device>(system), owners)); }},
+        {"ConfigurationObjects::Devices::BrantisNoiseSensorGroup",
+         [](auto* system, auto& owners) { return std::make_shared<Devices::BrantisNoiseSensorGroup>(kept(std::make_shared<Device>(system), owners)); }},
+        {"ConfigurationObjects::Devices::BrantisNoiseSensor",
+         [](auto* system, auto& owners) {
+             auto* device = kept(std::make_shared<Device>(system), owners);
+             return std::make_shared<Devices::BrantisNoiseSensor>(kept(std::make_shared<Devices::BrantisNoiseSensorGroup>(device), owners), 1);
+         }},
+        {"ConfigurationObjects::Devices::Ambient::BrantisAmbient",
+         [](auto* system, auto& owners) { return std::make_shared<Devices::Ambient::BrantisAmbient>(kept(std::make_shared<AudioZone>(system), owners)); }},
+        {"ConfigurationObjects::Devices::Ambient::CrovelAmbient",
+         [](auto* system, auto& owners) { return std::make_shared<Devices::Ambient::CrovelAmbient>(kept(std::make_shared<AudioZone>(system), owners)); }},
+        {"ConfigurationObjects::Devices::EQ::SoundMaskEQObject",
+         [](auto* system, auto& owners) { return std::make_shared<Devices::EQ::SoundMaskEQObject>(kept(std::make_shared<AudioZone>(system), owners), 2); }},
+    };
+    return table;
+}
 
 class BoundClass : public ::testing::TestWithParam<const BindingRegistry::Entry*> {
 protected:
@@ -109,10 +165,18 @@ protected:
         GUI::Messages::SetDialogHost(nullptr);
     }
 
+    void SetUp() override
+    {
+        if (const char* why = abstractBases().value(GetParam()->Type->className()))
+            GTEST_SKIP() << why;
+    }
+
     std::shared_ptr<GUI::QivViewModelBase> create()
     {
         if (GetParam()->Create)
             return GetParam()->Create(root.get());
+        if (const auto made = ownerMade().constFind(GetParam()->Type->className()); made != ownerMade().constEnd())
+            return (*made)(root.get(), owners);
         return madeByItsOwner();
     }
 
@@ -135,6 +199,7 @@ protected:
     std::shared_ptr<TestSupport::ScriptedDialogHost> host = std::make_shared<TestSupport::ScriptedDialogHost>();
     const bool refreshBefore = ConfigurationObjects::Devices::Device::RefreshActionList();
     std::vector<std::shared_ptr<ConfigurationObjects::Morv>> sites;
+    std::vector<std::shared_ptr<void>> owners;
 };
 
 std::string className(const ::testing::TestParamInfo<const BindingRegistry::Entry*>& info)
@@ -151,8 +216,8 @@ TEST(ConfigurationClasses, TheClassesRegisterTheirBindings)
 
 TEST_P(BoundClass, TheRecordComesBackThroughTheObject)
 {
-    if (!GetParam()->Create)
-        GTEST_SKIP() << "an object its owner made takes only what its owner allows (a level's range, the band "
+    if (!GetParam()->Create && !ownerMade().contains(GetParam()->Type->className()))
+        GTEST_SKIP() << "an object a loaded site's owner made takes only what its owner allows (a level's range, the band "
                         "types of its EQ, the settings of its device's SIP mode), not every sample value";
     const auto object = create();
     if (!object)
