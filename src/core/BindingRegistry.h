@@ -9,6 +9,7 @@
 #include <QMetaObject>
 #include <QStringList>
 
+#include <any>
 #include <functional>
 #include <memory>
 
@@ -28,6 +29,12 @@ public:
         /// Fills a record with a sample value in every bound field, parses it into `object`, applies
         /// the object to a fresh record and names the bound fields that came back different.
         std::function<QStringList(QivViewModelBase& object)> RoundTrip;
+        /// The object written to a fresh record, kept to set beside a later one; empty for a class
+        /// with no record of its own.
+        std::function<std::any(QivViewModelBase& object)> Written;
+        /// The bound fields whose values differ between two records Written gave (what the steps
+        /// write, such as child lists, is left to the tests of a whole site).
+        std::function<QStringList(const std::any& before, const std::any& after)> DifferingFields;
     };
 
     static void Register(Entry entry);

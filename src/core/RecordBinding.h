@@ -44,6 +44,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <any>
 
 #include <functional>
 #include <initializer_list>
@@ -234,6 +235,21 @@ private:
                     if (row.FieldEqual && row.FieldEqual(in, back))
                         differing.removeAll(QString::fromLatin1(row.Name));
                 }
+            }
+            return differing;
+        };
+        entry.Written = [](QivViewModelBase& base) {
+            Record record{};
+            static_cast<Object&>(base).ApplyToModel(record);
+            return std::any(std::move(record));
+        };
+        entry.DifferingFields = [self](const std::any& before, const std::any& after) {
+            const auto& a = std::any_cast<const Record&>(before);
+            const auto& b = std::any_cast<const Record&>(after);
+            QStringList differing;
+            for (const auto& row : self->m_rows) {
+                if (row.FieldEqual && !row.FieldEqual(a, b))
+                    differing.append(QString::fromLatin1(row.Name));
             }
             return differing;
         };

@@ -6,11 +6,19 @@
 #include "core/BindingRegistry.h"
 #include "core/QivViewModelBase.h"
 #include "core/annotations/AnnotationRegistry.h"
+#include "config/devices/AudioZone.h"
+#include "config/devices/BrantisNoiseSensor.h"
+#include "config/devices/BrantisNoiseSensorGroup.h"
 #include "config/devices/Device.h"
+#include "config/devices/ambient/BrantisAmbient.h"
+#include "config/devices/ambient/CrovelAmbient.h"
+#include "config/devices/endpoints/IntercomButtonAction.h"
+#include "config/devices/eq/SoundMaskEQObject.h"
 #include "core/Messages.h"
 #include "support/ConfigurationFixture.h"
 #include "support/FakeMorv.h"
 #include "support/PropertyMutation.h"
+#include "support/RecordDifference.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/SiteLoad.h"
 #include "support/TransferForms.h"
@@ -19,6 +27,7 @@
 
 #include <QMap>
 #include <QMetaProperty>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -35,11 +44,21 @@ QList<std::pair<QByteArray, QVariant>> editedValues(GUI::QivViewModelBase& objec
     return values;
 }
 
+/// Whether an edit leaves the property alone: the root's sound card is told by the context (the
+/// stored settings, the controller), never edited in a form, and a change of it refits every
+/// device's network-audio modules to the new card at once.
+bool toldNotEdited(const GUI::QivViewModelBase& object, const QByteArray& name)
+{
+    return qobject_cast<const ConfigurationObjects::Morv*>(&object) && name == "SoundcardType";
+}
+
 /// Gives every edited property a value unlike its current one; names the ones it could not change.
 QStringList changeEveryProperty(GUI::QivViewModelBase& object)
 {
     QStringList unchanged;
     for (const auto& [name, value] : editedValues(object)) {
+        if (toldNotEdited(object, name))
+            continue;
         const auto changed = TestSupport::ChangedValue(value);
         if (!changed) {
             if (!TestSupport::IsObjectReference(value.metaType()))
@@ -59,21 +78,128 @@ std::vector<const BindingRegistry::Entry*> boundClasses()
     return entries;
 }
 
+/// The root and every object it owns at any depth, parents first, each once.
+GUI::ViewModelList everyObject(const std::shared_ptr<GUI::QivViewModelBase>& root)
+{
+    GUI::ViewModelList objects{root};
+    QSet<const void*> seen{root.get()};
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        for (const auto& owned : objects[i]->OwnedObjects()) {
+            if (owned && !seen.contains(owned.get())) {
+                seen.insert(owned.get());
+                objects.append(owned);
+            }
+        }
+    }
+    return objects;
+}
+
+std::shared_ptr<ConfigurationObjects::Morv> loadFixture()
+{
+    const auto carried = TransferForms::throughJson(ConfigurationFixture::build());
+    EXPECT_TRUE(carried.record.has_value()) << carried.refusedOnWrite.toStdString() << carried.refusedOnRead.toStdString();
+    return TestSupport::LoadSite(carried.record.value_or(Model::Morv{}));
+}
+
 // Why a class sits out the tests that need an object of it.
 constexpr const char* notMadeFromASystem =
-    "the class has no constructor from a system alone (its binding's Create is empty), so these "
-    "tests cannot make one";
+    "the class has no constructor from a system alone (its binding's Create is empty), no owner "
+    "below makes one, and the fixture site holds no object of it";
+
+/// Bases that bind the rows their kinds share: no object is of the base alone, and each kind
+/// runs these tests under its own name.
+const QHash<QByteArray, const char*>& abstractBases()
+{
+    static const QHash<QByteArray, const char*> bases{
+        {"ConfigurationObjects::Devices::Zone", "a zone is an audio, relay or other zone kind; Zone itself is abstract"},
+        {"ConfigurationObjects::MicTemplates::Touch::TouchMicTemplatePage",
+         "a page is of one page kind; TouchMicTemplatePage itself is abstract"},
+    };
+    return bases;
+}
+
+/// Makes an object of a class that only an owner makes, with a new owner of its own from
+/// `system`, which `owners` keeps for as long as the test runs.
+using OwnerMade = std::function<std::shared_ptr<GUI::QivViewModelBase>(ConfigurationObjects::IMorv* system,
+                                                                       std::vector<std::shared_ptr<void>>& owners)>;
+
+template <class Owner>
+Owner* kept(std::shared_ptr<Owner> owner, std::vector<std::shared_ptr<void>>& owners)
+{
+    owners.push_back(owner);
+    return owner.get();
+}
+
+const QHash<QByteArray, OwnerMade>& ownerMade()
+{
+    namespace Devices = ConfigurationObjects::Devices;
+    using Devices::AudioZone;
+    using Devices::Device;
+    static const QHash<QByteArray, OwnerMade> table{
+        {"ConfigurationObjects::Devices::IntercomButtonAction",
+         [](auto* system, auto& owners) { return std::make_shared<Devices::IntercomButtonAction>(kept(std::make_shared<Device>(system), owners)); }},
+        {"ConfigurationObjects::Devices::BrantisNoiseSensorGroup",
+         [](auto* system, auto& owners) { return std::make_shared<Devices::BrantisNoiseSensorGroup>(kept(std::make_shared<Device>(system), owners)); }},
+        {"ConfigurationObjects::Devices::BrantisNoiseSensor",
+         [](auto* system, auto& owners) {
+             auto* device = kept(std::make_shared<Device>(system), owners);
+             return std::make_shared<Devices::BrantisNoiseSensor>(kept(std::make_shared<Devices::BrantisNoiseSensorGroup>(device), owners), 1);
+         }},
+        {"ConfigurationObjects::Devices::Ambient::BrantisAmbient",
+         [](auto* system, auto& owners) { return std::make_shared<Devices::Ambient::BrantisAmbient>(kept(std::make_shared<AudioZone>(system), owners)); }},
+        {"ConfigurationObjects::Devices::Ambient::CrovelAmbient",
+         [](auto* system, auto& owners) { return std::make_shared<Devices::Ambient::CrovelAmbient>(kept(std::make_shared<AudioZone>(system), owners)); }},
+        {"ConfigurationObjects::Devices::EQ::SoundMaskEQObject",
+         [](auto* system, auto& owners) { return std::make_shared<Devices::EQ::SoundMaskEQObject>(kept(std::make_shared<AudioZone>(system), owners), 2); }},
+    };
+    return table;
+}
 
 class BoundClass : public ::testing::TestWithParam<const BindingRegistry::Entry*> {
 protected:
+    ~BoundClass() override
+    {
+        if (sites.empty())
+            return;
+        ConfigurationObjects::Devices::Device::SetRefreshActionList(refreshBefore);
+        GUI::Messages::SetDialogHost(nullptr);
+    }
+
+    void SetUp() override
+    {
+        if (const char* why = abstractBases().value(GetParam()->Type->className()))
+            GTEST_SKIP() << why;
+    }
+
     std::shared_ptr<GUI::QivViewModelBase> create()
     {
-        if (!GetParam()->Create)
-            return nullptr;
-        return GetParam()->Create(root.get());
+        if (GetParam()->Create)
+            return GetParam()->Create(root.get());
+        if (const auto made = ownerMade().constFind(GetParam()->Type->className()); made != ownerMade().constEnd())
+            return (*made)(root.get(), owners);
+        return madeByItsOwner();
+    }
+
+    /// An object of a class only its owner makes (a zone of its device, a band of its EQ): the
+    /// first of its kind in a newly loaded fixture site, which the test keeps; none when the site
+    /// holds none.
+    std::shared_ptr<GUI::QivViewModelBase> madeByItsOwner()
+    {
+        if (sites.empty())
+            GUI::Messages::SetDialogHost(host);
+        sites.push_back(loadFixture());
+        for (const auto& object : everyObject(sites.back())) {
+            if (object->metaObject() == GetParam()->Type)
+                return object;
+        }
+        return nullptr;
     }
 
     std::shared_ptr<TestSupport::FakeMorv> root = TestSupport::FakeMorv::Create();
+    std::shared_ptr<TestSupport::ScriptedDialogHost> host = std::make_shared<TestSupport::ScriptedDialogHost>();
+    const bool refreshBefore = ConfigurationObjects::Devices::Device::RefreshActionList();
+    std::vector<std::shared_ptr<ConfigurationObjects::Morv>> sites;
+    std::vector<std::shared_ptr<void>> owners;
 };
 
 std::string className(const ::testing::TestParamInfo<const BindingRegistry::Entry*>& info)
@@ -90,6 +216,9 @@ TEST(ConfigurationClasses, TheClassesRegisterTheirBindings)
 
 TEST_P(BoundClass, TheRecordComesBackThroughTheObject)
 {
+    if (!GetParam()->Create && !ownerMade().contains(GetParam()->Type->className()))
+        GTEST_SKIP() << "an object a loaded site's owner made takes only what its owner allows (a level's range, the band "
+                        "types of its EQ, the settings of its device's SIP mode), not every sample value";
     const auto object = create();
     if (!object)
         GTEST_SKIP() << notMadeFromASystem;
@@ -115,6 +244,10 @@ TEST_P(BoundClass, CancelRestoresEveryEditedProperty)
     if (!object)
         GTEST_SKIP() << notMadeFromASystem;
     const auto before = editedValues(*object);
+    const auto& entry = *GetParam();
+    // The record shows what the properties do not: values a getter hides, children an edit made.
+    const std::any recordBefore = entry.Written ? entry.Written(*object) : std::any();
+    const qsizetype ownedBefore = object->OwnedObjects().size();
     object->BeginEdit();
     EXPECT_EQ(changeEveryProperty(*object), QStringList()) << "types without a rule in PropertyMutation.cpp";
     object->CancelEdit();
@@ -122,6 +255,9 @@ TEST_P(BoundClass, CancelRestoresEveryEditedProperty)
     ASSERT_EQ(after.size(), before.size());
     for (qsizetype i = 0; i < before.size(); ++i)
         EXPECT_TRUE(after[i].second == before[i].second) << before[i].first.constData();
+    if (entry.Written)
+        EXPECT_EQ(entry.DifferingFields(recordBefore, entry.Written(*object)), QStringList()) << "record fields not restored";
+    EXPECT_EQ(object->OwnedObjects().size(), ownedBefore) << "children the edits made outlive the cancel";
 }
 
 TEST_P(BoundClass, MergeCopiesEveryEditedProperty)
@@ -197,22 +333,6 @@ protected:
         GUI::Messages::SetDialogHost(nullptr);
     }
 
-    /// The root and every object it owns at any depth, parents first, each once.
-    static GUI::ViewModelList everyObject(const std::shared_ptr<GUI::QivViewModelBase>& root)
-    {
-        GUI::ViewModelList objects{root};
-        QSet<const void*> seen{root.get()};
-        for (qsizetype i = 0; i < objects.size(); ++i) {
-            for (const auto& owned : objects[i]->OwnedObjects()) {
-                if (owned && !seen.contains(owned.get())) {
-                    seen.insert(owned.get());
-                    objects.append(owned);
-                }
-            }
-        }
-        return objects;
-    }
-
     /// "Class.Property" for each property whose value differs.
     static QStringList differing(const GUI::QivViewModelBase& object, const QList<std::pair<QByteArray, QVariant>>& before,
                                  const QList<std::pair<QByteArray, QVariant>>& after)
@@ -237,13 +357,6 @@ protected:
         for (auto it = counts.cbegin(); it != counts.cend(); ++it)
             lines.append(it.key() + QStringLiteral(" (%1)").arg(it.value()));
         return lines.join(u'\n').toStdString();
-    }
-
-    static std::shared_ptr<ConfigurationObjects::Morv> loadFixture()
-    {
-        const auto carried = TransferForms::throughJson(ConfigurationFixture::build());
-        EXPECT_TRUE(carried.record.has_value()) << carried.refusedOnWrite.toStdString() << carried.refusedOnRead.toStdString();
-        return TestSupport::LoadSite(carried.record.value_or(Model::Morv{}));
     }
 
     std::shared_ptr<TestSupport::ScriptedDialogHost> host = std::make_shared<TestSupport::ScriptedDialogHost>();
@@ -304,15 +417,44 @@ TEST_F(LoadedSite, ACancelAfterEditingEveryPropertyRestoresEachObject)
     // The first read of every value settles what a getter repairs.
     for (const auto& object : objects)
         editedValues(*object);
+
+    // The site's record shows what the properties do not: values a getter hides, children and
+    // actions an edit made anywhere in the site. Writing it out is slow, so the objects go by
+    // class and the site is compared once after each class.
+    QList<GUI::ViewModelList> byClass;
+    QHash<const QMetaObject*, qsizetype> groupOf;
     for (const auto& object : objects) {
-        const auto before = editedValues(*object);
-        object->BeginEdit();
-        noRule.append(changeEveryProperty(*object));
-        object->CancelEdit();
-        unrestored.append(differing(*object, before, editedValues(*object)));
+        if (!groupOf.contains(object->metaObject())) {
+            groupOf.insert(object->metaObject(), byClass.size());
+            byClass.append(GUI::ViewModelList());
+        }
+        byClass[groupOf.value(object->metaObject())].append(object);
+    }
+    QStringList siteChanged;
+    QStringList firstChange;
+    Model::Morv site = TestSupport::WrittenSite(*root);
+    for (const auto& group : byClass) {
+        for (const auto& object : group) {
+            const auto before = editedValues(*object);
+            object->BeginEdit();
+            noRule.append(changeEveryProperty(*object));
+            object->CancelEdit();
+            unrestored.append(differing(*object, before, editedValues(*object)));
+        }
+        Model::Morv after = TestSupport::WrittenSite(*root);
+        for (const auto& difference : TestSupport::allDifferences(site, after)) {
+            const QString where = QString::fromLatin1(group.front()->metaObject()->className()) + u' ' +
+                                  QString(difference.path).replace(QRegularExpression(QStringLiteral("\\[\\d+\\]")), QStringLiteral("[]"));
+            if (!siteChanged.contains(where))
+                firstChange.append(where + QStringLiteral(": ") + difference.expected + QStringLiteral(" became ") + difference.actual);
+            siteChanged.append(where);
+        }
+        site = std::move(after);
     }
     EXPECT_TRUE(noRule.isEmpty()) << "types without a rule in PropertyMutation.cpp:\n" << counted(noRule);
     EXPECT_TRUE(unrestored.isEmpty()) << "not restored by a cancel:\n" << counted(unrestored);
+    EXPECT_TRUE(siteChanged.isEmpty()) << "the site's record after a cancel, by the class cancelled:\n" << counted(siteChanged)
+                                      << "\nthe first of each:\n" << firstChange.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -102,7 +102,9 @@ const QHash<int, Change>& rules()
         addAll<Types::PalloType, Types::WEMBOType, Types::MicLanguages, Types::QUELMChannelNumber,
                Types::ExternalSupervisionMethod, Types::RtpCodec>(t);
         // Equalisers, ambient control, the root's sound card and telephone extensions.
-        addAll<Types::EQType, Types::EQClass, Types::AmbientMode, Types::SoundcardTypes, quint64>(t);
+        addAll<Types::EQType, Types::EQClass, Types::NoiseTypes, Types::AmbientMode, Types::SoundcardTypes, quint64>(t);
+        // Intercom buttons.
+        addAll<Types::IntercomButtonActionType>(t);
         t.insert(QMetaType::fromType<QList<qint32>>().id(), [](const QVariant& v) {
             QList<qint32> changedList = v.value<QList<qint32>>();
             changedList.append(changedList.isEmpty() ? 1 : changedList.last() + 1);

@@ -1666,6 +1666,31 @@ void MorvAction::MergeFrom(GUI::QivViewModelBase& other)
     }
 }
 
+void MorvAction::BeginEdit()
+{
+    if (!m_scheduledDescriptionAtBeginEdit) {
+        if (auto* scheduled = m_ownerScheduledAction(Parent()))
+            m_scheduledDescriptionAtBeginEdit = scheduled->Description();
+    }
+    GUI::QivViewModelBase::BeginEdit();
+}
+
+void MorvAction::CancelEdit()
+{
+    GUI::QivViewModelBase::CancelEdit();
+    const auto kept = std::exchange(m_scheduledDescriptionAtBeginEdit, std::nullopt);
+    if (!kept)
+        return;
+    if (auto* scheduled = m_ownerScheduledAction(Parent()); scheduled && scheduled->Description() != *kept)
+        scheduled->SetDescription(*kept);
+}
+
+void MorvAction::EndEdit()
+{
+    GUI::QivViewModelBase::EndEdit();
+    m_scheduledDescriptionAtBeginEdit.reset();
+}
+
 QList<QMetaProperty> MorvAction::EditedProperties() const
 {
     return MovedBefore(GUI::QivViewModelBase::EditedProperties(), DestinationTypeProperty.Latin1(), EntryCodeProperty.Latin1());

@@ -277,6 +277,11 @@ public:
     /// its type hides included); the action's ID, device and input type stay. An error stops the
     /// copying and is reported to the operator; what was copied stays.
     void MergeFrom(GUI::QivViewModelBase& other) override;
+    /// An edit of the description also names the scheduled action that owns the action: a cancel
+    /// gives that one back its own description too.
+    void BeginEdit() override;
+    void CancelEdit() override;
+    void EndEdit() override;
 
     /// The destination type before the entry code: its setter may renumber the entry code.
     QList<QMetaProperty> EditedProperties() const override;
@@ -338,6 +343,9 @@ private:
     // Every owner is an object of the tree: the guard tells when it has gone.
     QPointer<QObject> m_parentObject;
     bool m_parentGuarded = false;
+    /// The owning scheduled action's description when the edit began; none outside an edit or
+    /// without such an owner.
+    std::optional<std::optional<QString>> m_scheduledDescriptionAtBeginEdit;
 
     std::shared_ptr<EmailListSlots> m_emailLists;
     std::shared_ptr<ZoneGroupSlots> m_zoneGroups;

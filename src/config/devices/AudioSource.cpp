@@ -353,6 +353,38 @@ void AudioSource::SetMicNumber(const std::optional<qint32>& value)
     TrackPropertyChanged(false, MicNumberProperty);
 }
 
+void AudioSource::BeginEdit()
+{
+    if (m_device && !m_micNumbersAtBeginEdit) {
+        std::array<std::optional<qint32>, 32> numbers{};
+        for (qint32 input = 1; input <= qint32(numbers.size()); ++input)
+            numbers[std::size_t(input - 1)] = m_device->GetMicNumber(input);
+        m_micNumbersAtBeginEdit = numbers;
+    }
+    GUI::QivViewModelBase::BeginEdit();
+}
+
+void AudioSource::CancelEdit()
+{
+    GUI::QivViewModelBase::CancelEdit();
+    const auto kept = std::exchange(m_micNumbersAtBeginEdit, std::nullopt);
+    if (!kept || !m_device)
+        return;
+    // The kept numbers are distinct, so a number written back takes no number another input has
+    // had back already.
+    for (qint32 input = 1; input <= qint32(kept->size()); ++input) {
+        const auto& number = (*kept)[std::size_t(input - 1)];
+        if (m_device->GetMicNumber(input) != number)
+            m_device->SetMicNumber(input, number);
+    }
+}
+
+void AudioSource::EndEdit()
+{
+    GUI::QivViewModelBase::EndEdit();
+    m_micNumbersAtBeginEdit.reset();
+}
+
 // ---- BGM inputs ----
 
 std::optional<qint32> AudioSource::BGMInputIndex()

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -146,6 +147,11 @@ public:
     // ---- Children, records, copies ----
     GUI::ViewModelList OwnedObjects() override;
     const QList<GUI::EditedPart>& EditedParts() const override;
+    /// A mic number is held once per device: an edit of this input's may take it from another
+    /// input, so a cancel gives every input of the device its number back.
+    void BeginEdit() override;
+    void CancelEdit() override;
+    void EndEdit() override;
     void ParseModel(const Model::AudioFeed& record) override;
     void ApplyToModel(Model::AudioFeed& record) override;
     std::shared_ptr<Interfaces::IAudioSource> Clone(Interfaces::IAudioSourceDevice* device) override;
@@ -185,6 +191,8 @@ private:
     void noteSuppression();
 
     Interfaces::IAudioSourceDevice* m_device = nullptr;
+    /// The device's mic numbers, input 1 first, when the edit began; none outside an edit.
+    std::optional<std::array<std::optional<qint32>, 32>> m_micNumbersAtBeginEdit;
     std::optional<bool> m_enablePhantomPower;
     std::optional<QStringList> m_frameBGMInputs;
     std::shared_ptr<EQ::Interfaces::IEQObject> m_eq;

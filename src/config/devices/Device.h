@@ -66,6 +66,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QSet>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -1125,6 +1126,8 @@ private:
 
 private:
     std::unique_ptr<DeviceActionSlots> m_actionSlots;
+    /// The configuration's actions when the edit began; none outside an edit.
+    std::optional<QSet<const MorvAction*>> m_actionsAtBeginEdit;
     std::unique_ptr<DeviceNumbering> m_numbering;
     std::unique_ptr<DeviceChannels> m_channels;
     List<GlimsyPlaylistMapping> m_alertImagePlaylistMappings;
@@ -1167,6 +1170,10 @@ public:
     /// Restores what the edit changed; a failure is reported to the operator ("Error cancelling
     /// device edit: ") and keeps the snapshot, so that a later cancel or end still finds it.
     void CancelEdit() override;
+    /// Keep and drop, beside the base's snapshot, the actions of the configuration when the edit
+    /// began: the actions a cancelled edit made for the device (new inputs, buttons) go again.
+    void BeginEdit() override;
+    void EndEdit() override;
     /// Leaves out what the device reports or its group decides: Version, the owner and the node IDs.
     QList<QMetaProperty> EditedProperties() const override;
     QList<QMetaProperty> MergedProperties() const override;

@@ -1,9 +1,11 @@
 #include "config/devices/DeviceEditing.h"
 
+#include "config/actions/MorvAction.h"
 #include "config/devices/AmpSlot.h"
 #include "config/devices/AudioZone.h"
 #include "config/devices/BrantisNoiseSensorGroup.h"
 #include "config/devices/Device.h"
+#include "config/devices/DeviceActionSlots.h"
 #include "config/devices/DeviceChannels.h"
 #include "config/devices/DeviceRecordSteps.h"
 #include "config/devices/ExtM920Zone.h"
@@ -186,6 +188,7 @@ struct ChildSnapshot {
     QList<SlotSnapshot> AmpSlots;
     QList<std::shared_ptr<Interfaces::IIntercomButtonAction>> ButtonActions;
     QString IP;
+    QStringList IPAddresses;
     /// The name a device of one zone was known by, which it shares with the zone a cancel rebuilds.
     std::optional<QString> Description;
 };
@@ -234,6 +237,7 @@ struct DeviceEditingParts {
         for (const auto& button : stored(d).StoredButtonActions().items())
             s.ButtonActions.append(button ? button->Clone(&d) : button);
         s.IP = d.IP();
+        s.IPAddresses = d.StoredIPAddresses();
         // The name the device is known by: a device of one zone by its zone's (read here, as the
         // device's getter would store a value on the way).
         if (stored(d).StoredZones().size() == 1 && stored(d).StoredZones().first())
@@ -331,6 +335,9 @@ struct DeviceEditingParts {
         // The first address once more: the lists above may have moved it.
         if (d.IP() != s.IP)
             d.SetIP(s.IP);
+        // And the further addresses, which an edited type or line length padded or cut.
+        if (d.StoredIPAddresses() != s.IPAddresses)
+            d.StoreIPAddresses(s.IPAddresses);
     }
 
     static bool extensionsAsKept(Device& d, const QList<Model::SipExtension>& kept)
@@ -616,13 +623,50 @@ void DeviceEditing::MergeAddresses(Device& device, Device& other) { DeviceEditin
 
 // ---- The device's members ----
 
+void Device::BeginEdit()
+{
+    if (!m_actionsAtBeginEdit && m_parentSystem) {
+        QSet<const MorvAction*> actions;
+        for (const auto& action : m_parentSystem->ActionList())
+            actions.insert(action.get());
+        m_actionsAtBeginEdit = std::move(actions);
+    }
+    GUI::QivViewModelBase::BeginEdit();
+}
+
 void Device::CancelEdit()
 {
+    // The edit may have renumbered the device: what it made carries the edited ID or type.
+    const qint32 editedID = m_ID;
+    const auto editedType = m_type;
     try {
         GUI::QivViewModelBase::CancelEdit();
     } catch (const std::exception& error) {
         GUI::Messages::SendError(QStringLiteral("Error cancelling device edit: ") + QString::fromUtf8(error.what()));
+        return;
     }
+    const auto kept = std::exchange(m_actionsAtBeginEdit, std::nullopt);
+    if (!kept || !m_parentSystem)
+        return;
+    const bool isDefault = IsDefault();
+    QList<ActionPtr> made;
+    for (const auto& action : m_parentSystem->ActionList()) {
+        if (!action || kept->contains(action.get()))
+            continue;
+        const auto device = action->DeviceID();
+        const auto input = action->InputType();
+        if ((!isDefault && device && (*device == editedID || *device == m_ID)) ||
+            (isDefault && input && (*input == editedType || *input == m_type)))
+            made.append(action);
+    }
+    for (const auto& action : made)
+        m_actionSlots->RemoveAction(action);
+}
+
+void Device::EndEdit()
+{
+    GUI::QivViewModelBase::EndEdit();
+    m_actionsAtBeginEdit.reset();
 }
 
 QList<QMetaProperty> Device::EditedProperties() const { return DeviceEditing::EditedProperties(GUI::QivViewModelBase::EditedProperties()); }

@@ -1,7 +1,9 @@
 #include "config/devices/Zone.h"
 
+
 #include "config/devices/interfaces/IAmpSlotOwner.h"
 #include "config/devices/interfaces/IDevice.h"
+#include "config/devices/interfaces/IDeviceRecordHost.h"
 #include "config/devices/interfaces/IZoneOwner.h"
 #include "core/RecordBinding.h"
 
@@ -147,6 +149,33 @@ QString Zone::DisplayString()
     const bool node = (device && device->IsIpSpeaker()) ||
                       among(type, {DeviceTypes::TEBRO, DeviceTypes::YAVIK, DeviceTypes::CobraNetGroup, DeviceTypes::IPEndpointGroup});
     return (node ? QStringLiteral("Node ") : QStringLiteral("Zone ")) + QLocale().toString(ZoneNumber());
+}
+
+void Zone::BeginEdit()
+{
+    // The device's own name, not the one its getter takes from its zone.
+    if (!m_deviceDescriptionAtBeginEdit) {
+        if (const auto* device = dynamic_cast<Interfaces::IDeviceRecordHost*>(ownerDevice()))
+            m_deviceDescriptionAtBeginEdit = device->StoredDescription();
+    }
+    GUI::QivViewModelBase::BeginEdit();
+}
+
+void Zone::CancelEdit()
+{
+    GUI::QivViewModelBase::CancelEdit();
+    const auto kept = std::exchange(m_deviceDescriptionAtBeginEdit, std::nullopt);
+    if (!kept)
+        return;
+    auto* device = ownerDevice();
+    if (const auto* host = dynamic_cast<Interfaces::IDeviceRecordHost*>(device); host && host->StoredDescription() != *kept)
+        device->SetDescription(*kept);
+}
+
+void Zone::EndEdit()
+{
+    GUI::QivViewModelBase::EndEdit();
+    m_deviceDescriptionAtBeginEdit.reset();
 }
 
 void Zone::applyNumber(Model::Zone& record) { record.Number = ZoneNumber(); }

@@ -60,6 +60,12 @@ public:
     /// A copy of the zone kind on the same owner.
     virtual std::shared_ptr<Zone> Clone() = 0;
 
+    /// A device of one zone is named after it, so an edit of the zone's description renames the
+    /// device too: a cancel gives the device its name back.
+    void BeginEdit() override;
+    void CancelEdit() override;
+    void EndEdit() override;
+
 protected:
     /// `owner` is non-owning: the device holds its zones. The description is stored without a
     /// notification; a new zone is in use.
@@ -83,6 +89,8 @@ private:
     mutable GUI::CachedCast<GUI::IQivViewModelBase> m_ownerObject;
     mutable GUI::CachedCast<Interfaces::IAmpSlotOwner> m_ownerSlots;
     bool m_isEnabled = true;
+    /// The owning device's description when the edit began; none outside an edit or without a device.
+    std::optional<std::optional<QString>> m_deviceDescriptionAtBeginEdit;
 
 public:
     QIV_PROPERTY_NAME(BGMEnable)

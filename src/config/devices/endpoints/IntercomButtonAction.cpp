@@ -40,15 +40,21 @@ const AnnotationRegistration<IntercomButtonAction> annotations{AnnotationTable{{
 
 // Read in this order; the device's intercom class and acknowledgement tone are written into every
 // button record and never read back from one.
-const GUI::RecordBinding<IntercomButtonAction, Model::IntercomButtonAction> IntercomButtonAction::recordBinding{
+const GUI::RecordBinding<IntercomButtonAction, Model::IntercomButtonAction> IntercomButtonAction::recordBinding{{
     GUI::Bind(ActionTypeProperty, &Record::ActionType),
     GUI::Bind(ButtonNumberProperty, &Record::ButtonNumber),
     GUI::BindStored(EventIDToStartProperty, &Record::EventIDToStart, &IntercomButtonAction::m_EventIDToStart),
-    GUI::Bind(NumbersToDialProperty, &Record::NumbersToDial),
+    GUI::Bind(NumbersToDialProperty, &Record::NumbersToDial).WithSample(std::optional<QString>(QStringLiteral("123#"))),
     GUI::Bind(ActiveStateProperty, &Record::ActiveState),
     GUI::Bind(GlobalActionIDProperty, &Record::GlobalActionID),
     GUI::ApplyStep("device settings", &IntercomButtonAction::applyDeviceSettings),
-};
+},
+    // The numbers belong to a button that dials, the state and the global action to one that
+    // switches a global action.
+    GUI::RoundTrip<Model::IntercomButtonAction>{.Variants = {
+        [](Model::IntercomButtonAction& m) { m.ActionType = Types::IntercomButtonActionType::DialNumber; },
+        [](Model::IntercomButtonAction& m) { m.ActionType = Types::IntercomButtonActionType::ActivateDeactivateGlobalAction; },
+    }}};
 
 IntercomButtonAction::IntercomButtonAction(Interfaces::IDevice* device) : m_parentDevice(device) {}
 
@@ -71,7 +77,8 @@ void IntercomButtonAction::SetNumbersToDial(const std::optional<QString>& value)
         if (c.unicode() != 0 && c.unicode() < 128 && std::strchr(DialCharacters, char(c.unicode())))
             kept.append(c);
     }
-    m_numbersToDial = kept;
+    // A kept value written back (a cancel, a merge) is stored as it was kept: none stays none.
+    m_numbersToDial = value || !WritingStoredValues() ? std::optional<QString>(kept) : std::nullopt;
     TrackPropertyChanged(true, NumbersToDialProperty);
 }
 
