@@ -57,6 +57,7 @@
 #include "core/types/SystemEnumerations.h"
 // Validation.
 #include "core/annotations/ValidationResult.h"
+#include "core/ChangeCount.h"
 // Noise sensors (ambient).
 #include "config/devices/zones/IBrantisNoiseSensor.h"
 #include "model/Forward.h"
@@ -456,7 +457,12 @@ public:
     /// The address list as stored, without the addresses the getter works out.
     const QStringList& StoredIPAddresses() const { return m_ipAddresses; }
     /// The list a record gives, stored as it is: nothing is worked out or announced.
-    void StoreIPAddresses(const QStringList& value) { m_ipAddresses = value; }
+    /// Sets the addresses without a notice; the addresses worked out from them are worked out again.
+    void StoreIPAddresses(const QStringList& value)
+    {
+        m_ipAddresses = value;
+        GUI::CountChange();
+    }
     std::optional<QString> LocalCobraNetIP() override;
     void SetLocalCobraNetIP(const std::optional<QString>& value) override;
     std::optional<QString> GlobalCobraNetIP();

@@ -1,6 +1,5 @@
 #include "config/devices/Zone.h"
 
-
 #include "config/devices/interfaces/IAmpSlotOwner.h"
 #include "config/devices/interfaces/IDevice.h"
 #include "config/devices/interfaces/IDeviceRecordHost.h"
