@@ -54,7 +54,7 @@ const GUI::RecordBinding<IntercomButtonAction, Model::IntercomButtonAction> Inte
     GUI::RoundTrip<Model::IntercomButtonAction>{.Variants = {
         [](Model::IntercomButtonAction& m) { m.ActionType = Types::IntercomButtonActionType::DialNumber; },
         [](Model::IntercomButtonAction& m) { m.ActionType = Types::IntercomButtonActionType::ActivateDeactivateGlobalAction; },
-    }}};
+    }, .Exempt = {}}};
 
 IntercomButtonAction::IntercomButtonAction(Interfaces::IDevice* device) : m_parentDevice(device) {}
 
