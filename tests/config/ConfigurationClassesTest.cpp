@@ -255,8 +255,9 @@ TEST_P(BoundClass, CancelRestoresEveryEditedProperty)
     ASSERT_EQ(after.size(), before.size());
     for (qsizetype i = 0; i < before.size(); ++i)
         EXPECT_TRUE(after[i].second == before[i].second) << before[i].first.constData();
-    if (entry.Written)
+    if (entry.Written) {
         EXPECT_EQ(entry.DifferingFields(recordBefore, entry.Written(*object)), QStringList()) << "record fields not restored";
+    }
     EXPECT_EQ(object->OwnedObjects().size(), ownedBefore) << "children the edits made outlive the cancel";
 }
 

@@ -36,9 +36,10 @@ void checkDialogKeyboard(const char* name, const DialogMaker& make)
     const QString shownWalk = steps.join(QStringLiteral("\n  "));
     EXPECT_TRUE(walk.size() < 2 || walk.last() != walk.at(walk.size() - 2)) << "Tab stays in " << describe(*dialog, walk.last()).toStdString();
     for (QWidget* button : std::as_const(buttons)) {
-        if (button->isEnabled())
+        if (button->isEnabled()) {
             EXPECT_TRUE(walk.contains(button)) << "Tab reaches " << describe(*dialog, button).toStdString() << "; walk:\n  "
                                                << shownWalk.toStdString();
+        }
     }
     const QStringList faults = outOfReadingOrder(*dialog, walk, buttons);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString() << "\nwalk:\n  " << shownWalk.toStdString();
