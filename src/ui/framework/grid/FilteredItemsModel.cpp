@@ -34,6 +34,7 @@ FilteredItemsModel::~FilteredItemsModel()
 void FilteredItemsModel::SetBaseItemsSource(std::shared_ptr<SourceList> source)
 {
     m_subscription.Disconnect();
+    m_sourceItems.reset();
     m_source = std::move(source);
     if (m_source)
         m_subscription = m_source->Subscribe(this, [this](const SourceChange& change) { follow(change); });
@@ -68,8 +69,16 @@ void FilteredItemsModel::itemChanged()
         Qt::QueuedConnection);
 }
 
+const QList<SourceItem>& FilteredItemsModel::sourceItems()
+{
+    if (!m_sourceItems)
+        m_sourceItems = m_source->items();
+    return *m_sourceItems;
+}
+
 void FilteredItemsModel::follow(const SourceChange& change)
 {
+    m_sourceItems.reset();
     const bool before = change.Phase == ListChangePhase::Before;
     if (m_showsSource) {
         const int first = static_cast<int>(change.Index);
@@ -119,7 +128,7 @@ void FilteredItemsModel::Refresh()
     }
     if (!m_source && KeepRowsWithoutSource)
         return;
-    show(RowDerivation::Derive(m_source.get(), Settings));
+    show(m_source ? RowDerivation::Derive(sourceItems(), Settings) : RowDerivation::Derive(nullptr, Settings));
 }
 
 void FilteredItemsModel::ShowUnsorted()

@@ -36,7 +36,11 @@ public:
     /// Moves the change subscription to `source`; does not refresh.
     void SetBaseItemsSource(std::shared_ptr<SourceList> source);
     /// Ends the change subscription and keeps the rows as they are.
-    void StopFollowing() { m_subscription.Disconnect(); }
+    void StopFollowing()
+    {
+        m_subscription.Disconnect();
+        m_sourceItems.reset();
+    }
     DerivationSettings Settings;
     /// Whether a refresh without a source keeps the rows it has (the combo box does).
     bool KeepRowsWithoutSource = false;
@@ -90,9 +94,14 @@ private:
     /// a change of an item's property redraws the cells, once per turn of the event loop.
     void watchItems(qsizetype first, qsizetype count);
     void itemChanged();
+    /// The source's items as the last refresh read them, read again after a change of the source.
+    const QList<SourceItem>& sourceItems();
 
     std::shared_ptr<SourceList> m_source;
     ListSubscription m_subscription;
+    /// Reading the source's items costs a conversion of each to the object it refers to: a
+    /// refresh that only filters anew (a keystroke in a filter box) reads the ones it read before.
+    std::optional<QList<SourceItem>> m_sourceItems;
     bool m_showsSource = true;
     bool m_hasRows = false; // the derived rows came from a source
     bool m_grouped = false;

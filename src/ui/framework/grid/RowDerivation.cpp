@@ -101,10 +101,14 @@ QList<ItemGroup> grouped(const QList<SourceItem>& items, const QString& path)
 
 DerivedItems RowDerivation::Derive(const SourceList* source, const DerivationSettings& settings)
 {
-    DerivedItems derived;
     if (!source)
-        return derived;
-    QList<SourceItem> items = source->items();
+        return {};
+    return Derive(source->items(), settings);
+}
+
+DerivedItems RowDerivation::Derive(QList<SourceItem> items, const DerivationSettings& settings)
+{
+    DerivedItems derived;
     if (!settings.SortMemberPath.isEmpty())
         sortItems(items, settings.SortMemberPath, settings.SortDirection);
     if (settings.Filter)

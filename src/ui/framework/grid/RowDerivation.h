@@ -55,6 +55,8 @@ public:
     /// first item ("Could not find member " + path) or none of a group's first item when its
     /// heading is made ("Property: {0} not found in {1}").
     static DerivedItems Derive(const SourceList* source, const DerivationSettings& settings);
+    /// The same over the source's items as read before (see SourceList::items).
+    static DerivedItems Derive(QList<SourceItem> items, const DerivationSettings& settings);
 
     /// The filter alone, in source order: what a refresh that failed shows.
     static DerivedItems Unsorted(const SourceList* source, const ItemFilter& filter) noexcept;
