@@ -7,7 +7,7 @@
 
 namespace Views::Configuration {
 
-DeviceFilter::DeviceFilter(const QString& text)
+DeviceFilter::DeviceFilter(const QString& text, std::shared_ptr<DeviceFilterTexts> texts) : m_texts(std::move(texts))
 {
     const QString filter = m_locale.toLower(text).trimmed();
     if (!filter.isEmpty())
@@ -23,6 +23,9 @@ bool DeviceFilter::Matches(ConfigurationObjects::Devices::Device& device) const
     const QStringList& words = m_words;
     const QString& first = words.front();
     const QLocale& locale = m_locale;
+    // Without a store of texts, each is read for this device alone.
+    DeviceFilterTexts::Texts alone;
+    DeviceFilterTexts::Texts& texts = m_texts ? m_texts->Of(device, locale) : alone;
 
     const auto allWordsIn = [&](const QString& field) {
         for (qsizetype i = 1; i < words.size(); ++i)
@@ -30,23 +33,33 @@ bool DeviceFilter::Matches(ConfigurationObjects::Devices::Device& device) const
                 return false;
         return true;
     };
-    const auto tryField = [&](const QString& value) -> std::optional<bool> {
-        const QString field = locale.toLower(value);
+    const auto lowered = [&](std::optional<QString>& kept, auto read) -> const QString& {
+        if (!kept)
+            kept = locale.toLower(read());
+        return *kept;
+    };
+    const auto tryField = [&](const QString& field) -> std::optional<bool> {
         if (!field.contains(first))
             return std::nullopt;
         return allWordsIn(field);
     };
 
-    if (const auto shown = tryField(device.ExtraInfo()))
+    if (const auto shown = tryField(lowered(texts.ExtraInfo, [&] { return device.ExtraInfo(); })))
         return *shown;
-    if (const auto shown = tryField(device.DeviceTypeName()))
+    if (const auto shown = tryField(lowered(texts.DeviceTypeName, [&] { return device.DeviceTypeName(); })))
         return *shown;
-    if (const auto shown = tryField(device.DisplayString()))
+    if (const auto shown = tryField(lowered(texts.DisplayString, [&] { return device.DisplayString(); })))
         return *shown;
-    if (const auto location = device.Location(); location && !location->isEmpty())
+    if (!texts.Location) {
+        const auto location = device.Location();
+        texts.Location = location && !location->isEmpty() ? std::optional(locale.toLower(*location)) : std::nullopt;
+    }
+    if (const auto& location = *texts.Location)
         if (const auto shown = tryField(*location))
             return *shown;
-    return device.IP().contains(first);
+    if (!texts.IP)
+        texts.IP = device.IP();
+    return texts.IP->contains(first);
 }
 
 } // namespace Views::Configuration

@@ -7,17 +7,21 @@
 // first word, the device shows exactly when its IP text, as it is, holds that word.
 
 #include "config/Forward.h"
+#include "ui/pages/configuration/DeviceFilterTexts.h"
 
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace Views::Configuration {
 
 class DeviceFilter {
 public:
-    /// The filter `text`, cut into its words once for every device it is asked about.
-    explicit DeviceFilter(const QString& text);
+    /// The filter `text`, cut into its words once for every device it is asked about; with
+    /// `texts`, the devices' texts are read there, and kept there for the next filter.
+    explicit DeviceFilter(const QString& text, std::shared_ptr<DeviceFilterTexts> texts = {});
 
     /// Whether `device` shows (an empty or blank text shows every device without an owner).
     /// Reads the device's getters, which may number it.
@@ -32,6 +36,7 @@ private:
     QLocale m_locale;
     /// None for an empty or blank text.
     QStringList m_words;
+    std::shared_ptr<DeviceFilterTexts> m_texts;
 };
 
 } // namespace Views::Configuration

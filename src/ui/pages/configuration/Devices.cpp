@@ -77,7 +77,7 @@ QPushButton* addButton(QHBoxLayout& bar, QWidget* parent, const char* name, cons
 
 } // namespace
 
-Devices::Devices(QWidget* parent) : QivPageBase(parent)
+Devices::Devices(QWidget* parent) : QivPageBase(parent), m_filterTexts(std::make_shared<DeviceFilterTexts>())
 {
     setObjectName(QStringLiteral("Me"));
     SetTitle(QStringLiteral("Devices"));
@@ -225,7 +225,7 @@ void Devices::SetDeviceFilterString(const QString& value)
 
 std::function<bool(const SourceItem&)> Devices::FilterDevice() const
 {
-    return [filter = DeviceFilter(m_deviceFilterString)](const SourceItem& item) {
+    return [filter = DeviceFilter(m_deviceFilterString, m_filterTexts)](const SourceItem& item) {
         auto* device = qobject_cast<Device*>(item.Object);
         return device && filter.Matches(*device);
     };

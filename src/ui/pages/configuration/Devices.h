@@ -23,6 +23,8 @@ class QPushButton;
 
 namespace Views::Configuration {
 
+class DeviceFilterTexts;
+
 class Devices : public Controls::Page::QivPageBase {
     Q_OBJECT
     Q_PROPERTY(QString DeviceFilterString READ DeviceFilterString WRITE SetDeviceFilterString NOTIFY DeviceFilterStringChanged)
@@ -75,6 +77,8 @@ private:
     void queue(Work work);
 
     QString m_deviceFilterString;
+    /// The devices' texts the filter read, kept from one keystroke to the next.
+    std::shared_ptr<DeviceFilterTexts> m_filterTexts;
     QLineEdit* m_filterBox;
     GUI::DataGrid::QivDataGrid* m_grid;
     QLabel* m_unlisted;

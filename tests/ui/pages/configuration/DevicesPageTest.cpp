@@ -332,6 +332,46 @@ TEST_F(DevicesPageTest, TheFilterBoxNarrowsTheGridAndTheRowsOpenTheForms)
     EXPECT_EQ(actions->EditDevice(), devices().at(1));
 }
 
+// The filter keeps the devices' texts from one keystroke to the next: a device edited after that,
+// or one whose summary names a device edited after that, filters by its new texts.
+TEST_F(DevicesPageTest, TheFilterFollowsAnEditMadeAfterItFiltered)
+{
+    const auto switcher = addDevice(DeviceTypes::TovekSwitcher, QStringLiteral("Zebra rack"));
+    const auto amp = addDevice(DeviceTypes::PelkoAmpA, QStringLiteral("Walrus amp"));
+    amp->SetTovekDevice(switcher);
+    addDevice(DeviceTypes::Display, QStringLiteral("Gate sign"));
+    Devices* page = openPage();
+    ASSERT_TRUE(page);
+    const auto shown = [page](const QString& filter) {
+        page->FilterBox()->setText(filter);
+        QStringList names;
+        for (const auto& item : page->GrdDevices()->ItemsSource().value_or(QList<GUI::DataGrid::SourceItem>{}))
+            names.append(qobject_cast<Device*>(item.Object)->DisplayString());
+        return names;
+    };
+    const QStringList both{QStringLiteral("Zebra rack"), QStringLiteral("Walrus amp")};
+    ASSERT_EQ(shown(QStringLiteral("zebra")), both) << "the amplifier's summary names its switcher's description";
+    ASSERT_EQ(shown(QStringLiteral("gate")), QStringList{QStringLiteral("Gate sign")});
+
+    switcher->SetDescription(QStringLiteral("Quokka rack"));
+    amp->SetDescription(QStringLiteral("Otter amp"));
+    struct Case {
+        QString filter;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {QStringLiteral("quokka"), {QStringLiteral("Quokka rack"), QStringLiteral("Otter amp")}},
+        {QStringLiteral("zebra"), {}},
+        {QStringLiteral("otter"), {QStringLiteral("Otter amp")}},
+        {QStringLiteral("walrus"), {}},
+        {QStringLiteral("gate"), {QStringLiteral("Gate sign")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter.toStdString());
+        EXPECT_EQ(shown(c.filter), c.shown);
+    }
+}
+
 // Every device of a backup of the six-device site arrives; the one that belongs to another
 // device is not in the list, and the page says so by name.
 TEST_F(DevicesPageTest, ADeviceThatBelongsToAnotherIsNamedBelowTheList)
