@@ -4,6 +4,7 @@
 #include "config/importers/CsvImporter.h"
 #include "config/root/Morv.h"
 #include "core/AsyncExtensions.h"
+#include "core/ChangeCount.h"
 #include "core/Messages.h"
 #include "core/helpers/DialogExtensions.h"
 #include "platform/ContentDialogHost.h"
@@ -207,6 +208,12 @@ QString Devices::UnlistedText() const
 
 void Devices::showUnlisted()
 {
+    const quint64 changes = GUI::ChangeCount();
+    const void* system = root().get();
+    if (m_unlistedAt == changes && m_unlistedRoot == system)
+        return;
+    m_unlistedAt = changes;
+    m_unlistedRoot = system;
     const QString text = UnlistedText();
     m_unlisted->setText(text);
     m_unlisted->setVisible(!text.isEmpty());

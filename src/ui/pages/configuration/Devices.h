@@ -16,6 +16,7 @@
 #include <QCoro/QCoroTask>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -79,6 +80,10 @@ private:
     QString m_deviceFilterString;
     /// The devices' texts the filter read, kept from one keystroke to the next.
     std::shared_ptr<DeviceFilterTexts> m_filterTexts;
+    /// The root and the change count (see GUI::ChangeCount) the note below the list was written
+    /// for: a refresh of the grid by the filter alone changes nothing the note names.
+    const void* m_unlistedRoot = nullptr;
+    std::optional<quint64> m_unlistedAt;
     QLineEdit* m_filterBox;
     GUI::DataGrid::QivDataGrid* m_grid;
     QLabel* m_unlisted;
