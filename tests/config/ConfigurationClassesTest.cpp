@@ -14,6 +14,7 @@
 #include "config/devices/ambient/CrovelAmbient.h"
 #include "config/devices/endpoints/IntercomButtonAction.h"
 #include "config/devices/eq/SoundMaskEQObject.h"
+#include "config/root/Morv.h"
 #include "core/Messages.h"
 #include "support/ConfigurationFixture.h"
 #include "support/FakeMorv.h"
@@ -44,21 +45,11 @@ QList<std::pair<QByteArray, QVariant>> editedValues(GUI::QivViewModelBase& objec
     return values;
 }
 
-/// Whether an edit leaves the property alone: the root's sound card is told by the context (the
-/// stored settings, the controller), never edited in a form, and a change of it refits every
-/// device's network-audio modules to the new card at once.
-bool toldNotEdited(const GUI::QivViewModelBase& object, const QByteArray& name)
-{
-    return qobject_cast<const ConfigurationObjects::Morv*>(&object) && name == "SoundcardType";
-}
-
 /// Gives every edited property a value unlike its current one; names the ones it could not change.
 QStringList changeEveryProperty(GUI::QivViewModelBase& object)
 {
     QStringList unchanged;
     for (const auto& [name, value] : editedValues(object)) {
-        if (toldNotEdited(object, name))
-            continue;
         const auto changed = TestSupport::ChangedValue(value);
         if (!changed) {
             if (!TestSupport::IsObjectReference(value.metaType()))
@@ -92,6 +83,17 @@ GUI::ViewModelList everyObject(const std::shared_ptr<GUI::QivViewModelBase>& roo
         }
     }
     return objects;
+}
+
+/// Reads what the pages show while the object's edit is open, where a read refits what the edit
+/// did not write itself: the devices of a root fit their network-audio modules to the root's
+/// sound card as they are read.
+void readWhatTheEditShows(GUI::QivViewModelBase& object)
+{
+    if (auto* site = qobject_cast<ConfigurationObjects::Morv*>(&object)) {
+        for (const auto& device : site->DeviceList())
+            (void)device->DanteModules();
+    }
 }
 
 std::shared_ptr<ConfigurationObjects::Morv> loadFixture()
@@ -439,6 +441,7 @@ TEST_F(LoadedSite, ACancelAfterEditingEveryPropertyRestoresEachObject)
             const auto before = editedValues(*object);
             object->BeginEdit();
             noRule.append(changeEveryProperty(*object));
+            readWhatTheEditShows(*object);
             object->CancelEdit();
             unrestored.append(differing(*object, before, editedValues(*object)));
         }
