@@ -16,6 +16,8 @@
 #include "config/devices/eq/SoundMaskEQObject.h"
 #include "config/root/Morv.h"
 #include "core/Messages.h"
+#include "model/records/TouchMicTemplate.h"
+#include "model/records/TouchMicTemplateActionButton.h"
 #include "support/ConfigurationFixture.h"
 #include "support/FakeMorv.h"
 #include "support/PropertyMutation.h"
@@ -96,9 +98,38 @@ void readWhatTheEditShows(GUI::QivViewModelBase& object)
     }
 }
 
+/// The fixture site, its first touch template given a page of a kind the console lays out (the
+/// fixture's own pages are of an unknown kind, without objects) with a button moved and resized
+/// off the kind's grid: what turning the template does to a layout shows in its record.
+Model::Morv fixtureRecord()
+{
+    namespace Touch = Model::MicTemplates;
+    Model::Morv record = ConfigurationFixture::build();
+    if (!record.TouchMicTemplates || record.TouchMicTemplates->isEmpty())
+        return record;
+    Touch::TouchMicTemplateActionButton button;
+    button.ID = 1;
+    button.Left = 37;
+    button.Top = 41;
+    button.Width = 203;
+    button.Height = 97;
+    button.Caption = QStringLiteral("Moved");
+    Touch::TouchMicTemplatePage page;
+    page.PageTypeName = QStringLiteral("4Button");
+    page.PageNumber = 2;
+    page.Width = 800;
+    page.Height = 424;
+    page.Buttons = QList<Touch::TouchMicTemplateActionButton>{button};
+    auto& pages = (*record.TouchMicTemplates)[0].Pages;
+    if (!pages)
+        pages.emplace();
+    pages->append(page);
+    return record;
+}
+
 std::shared_ptr<ConfigurationObjects::Morv> loadFixture()
 {
-    const auto carried = TransferForms::throughJson(ConfigurationFixture::build());
+    const auto carried = TransferForms::throughJson(fixtureRecord());
     EXPECT_TRUE(carried.record.has_value()) << carried.refusedOnWrite.toStdString() << carried.refusedOnRead.toStdString();
     return TestSupport::LoadSite(carried.record.value_or(Model::Morv{}));
 }
