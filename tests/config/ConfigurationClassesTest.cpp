@@ -14,7 +14,10 @@
 #include "config/devices/ambient/CrovelAmbient.h"
 #include "config/devices/endpoints/IntercomButtonAction.h"
 #include "config/devices/eq/SoundMaskEQObject.h"
+#include "config/root/Morv.h"
 #include "core/Messages.h"
+#include "model/records/TouchMicTemplate.h"
+#include "model/records/TouchMicTemplateActionButton.h"
 #include "support/ConfigurationFixture.h"
 #include "support/FakeMorv.h"
 #include "support/PropertyMutation.h"
@@ -44,21 +47,11 @@ QList<std::pair<QByteArray, QVariant>> editedValues(GUI::QivViewModelBase& objec
     return values;
 }
 
-/// Whether an edit leaves the property alone: the root's sound card is told by the context (the
-/// stored settings, the controller), never edited in a form, and a change of it refits every
-/// device's network-audio modules to the new card at once.
-bool toldNotEdited(const GUI::QivViewModelBase& object, const QByteArray& name)
-{
-    return qobject_cast<const ConfigurationObjects::Morv*>(&object) && name == "SoundcardType";
-}
-
 /// Gives every edited property a value unlike its current one; names the ones it could not change.
 QStringList changeEveryProperty(GUI::QivViewModelBase& object)
 {
     QStringList unchanged;
     for (const auto& [name, value] : editedValues(object)) {
-        if (toldNotEdited(object, name))
-            continue;
         const auto changed = TestSupport::ChangedValue(value);
         if (!changed) {
             if (!TestSupport::IsObjectReference(value.metaType()))
@@ -94,9 +87,49 @@ GUI::ViewModelList everyObject(const std::shared_ptr<GUI::QivViewModelBase>& roo
     return objects;
 }
 
+/// Reads what the pages show while the object's edit is open, where a read refits what the edit
+/// did not write itself: the devices of a root fit their network-audio modules to the root's
+/// sound card as they are read.
+void readWhatTheEditShows(GUI::QivViewModelBase& object)
+{
+    if (auto* site = qobject_cast<ConfigurationObjects::Morv*>(&object)) {
+        for (const auto& device : site->DeviceList())
+            (void)device->DanteModules();
+    }
+}
+
+/// The fixture site, its first touch template given a page of a kind the console lays out (the
+/// fixture's own pages are of an unknown kind, without objects) with a button moved and resized
+/// off the kind's grid: what turning the template does to a layout shows in its record.
+Model::Morv fixtureRecord()
+{
+    namespace Touch = Model::MicTemplates;
+    Model::Morv record = ConfigurationFixture::build();
+    if (!record.TouchMicTemplates || record.TouchMicTemplates->isEmpty())
+        return record;
+    Touch::TouchMicTemplateActionButton button;
+    button.ID = 1;
+    button.Left = 37;
+    button.Top = 41;
+    button.Width = 203;
+    button.Height = 97;
+    button.Caption = QStringLiteral("Moved");
+    Touch::TouchMicTemplatePage page;
+    page.PageTypeName = QStringLiteral("4Button");
+    page.PageNumber = 2;
+    page.Width = 800;
+    page.Height = 424;
+    page.Buttons = QList<Touch::TouchMicTemplateActionButton>{button};
+    auto& pages = (*record.TouchMicTemplates)[0].Pages;
+    if (!pages)
+        pages.emplace();
+    pages->append(page);
+    return record;
+}
+
 std::shared_ptr<ConfigurationObjects::Morv> loadFixture()
 {
-    const auto carried = TransferForms::throughJson(ConfigurationFixture::build());
+    const auto carried = TransferForms::throughJson(fixtureRecord());
     EXPECT_TRUE(carried.record.has_value()) << carried.refusedOnWrite.toStdString() << carried.refusedOnRead.toStdString();
     return TestSupport::LoadSite(carried.record.value_or(Model::Morv{}));
 }
@@ -439,6 +472,7 @@ TEST_F(LoadedSite, ACancelAfterEditingEveryPropertyRestoresEachObject)
             const auto before = editedValues(*object);
             object->BeginEdit();
             noRule.append(changeEveryProperty(*object));
+            readWhatTheEditShows(*object);
             object->CancelEdit();
             unrestored.append(differing(*object, before, editedValues(*object)));
         }

@@ -11,6 +11,8 @@
 #include "config/devices/endpoints/DanteTransmitter.h"
 #include "config/devices/interfaces/IAudioZone.h"
 #include "core/IMorv.h"
+#include "model/records/Record.h"
+#include "model/records/SubUnit.h"
 
 #include <QLatin1String>
 
@@ -934,6 +936,63 @@ void DeviceChannels::RefillDanteModules(const QList<ModulePtr>& modules)
     list.Clear();
     for (const auto& module : modules)
         list.Append(module);
+}
+
+namespace {
+
+/// A module like `source` that `owner` owns; anything but a DanteModule is kept as it is.
+DeviceChannels::ModulePtr moduleCopy(Device& owner, const DeviceChannels::ModulePtr& source)
+{
+    auto* concrete = dynamic_cast<DanteModule*>(source.get());
+    return concrete ? DeviceChannels::ModulePtr(concrete->Clone(&owner)) : source;
+}
+
+/// Whether the modules `now` write the records the `kept` ones write, one by one.
+bool writeAlike(const QList<DeviceChannels::ModulePtr>& now, const QList<DeviceChannels::ModulePtr>& kept)
+{
+    if (now.size() != kept.size())
+        return false;
+    for (qsizetype i = 0; i < now.size(); ++i) {
+        auto* mine = dynamic_cast<DanteModule*>(now.at(i).get());
+        auto* theirs = dynamic_cast<DanteModule*>(kept.at(i).get());
+        if (!mine || !theirs) {
+            if (now.at(i) != kept.at(i))
+                return false;
+            continue;
+        }
+        Model::Devices::SubUnit a;
+        Model::Devices::SubUnit b;
+        mine->ApplyToModel(a);
+        theirs->ApplyToModel(b);
+        if (!Model::FieldsEqual(a, b))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+DeviceChannels::KeptModules DeviceChannels::KeepDanteModules()
+{
+    KeptModules kept;
+    for (const auto& module : m_danteModules.items())
+        kept.Modules.append(moduleCopy(m_device, module));
+    kept.Fitted = m_device.HasCachedValue(kDanteModulesKey);
+    return kept;
+}
+
+void DeviceChannels::RestoreDanteModules(const KeptModules& kept)
+{
+    if (!writeAlike(m_danteModules.items(), kept.Modules)) {
+        QList<ModulePtr> modules;
+        for (const auto& module : kept.Modules)
+            modules.append(moduleCopy(m_device, module));
+        RefillDanteModules(modules);
+    }
+    if (kept.Fitted)
+        m_device.SetCachedValue(kDanteModulesKey, true);
+    else
+        m_device.InvalidateCache(kDanteModulesKey);
 }
 
 } // namespace ConfigurationObjects::Devices

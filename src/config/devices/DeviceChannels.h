@@ -83,6 +83,18 @@ public:
     void RefillReceivers(const QList<ReceiverPtr>& receivers);
     void RefillDanteModules(const QList<ModulePtr>& modules);
 
+    // ---- What a change of the system's sound card refits, kept while the system is edited ----
+    /// The modules as copies the device owns, and whether they had been fitted to the type and the
+    /// card (a fitted list is not fitted again until the type changes).
+    struct KeptModules {
+        QList<ModulePtr> Modules;
+        bool Fitted = false;
+    };
+    KeptModules KeepDanteModules();
+    /// The kept modules back, as new copies, where the list no longer writes what they write (a
+    /// list that does stays as it is), and the fit as it was; no rule runs, nothing is marked.
+    void RestoreDanteModules(const KeptModules& kept);
+
 private:
     /// The type rules of the receivers and the modules (DeviceChannels.cpp).
     struct Rules;

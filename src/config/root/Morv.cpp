@@ -13,6 +13,7 @@
 #include "config/controllers/IController.h"
 #include "config/controllers/ILocalMorvController.h"
 #include "config/devices/Device.h"
+#include "config/devices/DeviceChannels.h"
 #include "config/devices/StubDevice.h"
 #include "config/devices/interfaces/IZoneOwner.h"
 #include "config/devices/eq/interfaces/ISoundMaskEQObject.h"
@@ -41,6 +42,7 @@
 #include "core/DispatcherQueue.h"
 #include "config/faults/DisplayFault.h"
 
+#include <any>
 #include <array>
 
 namespace ConfigurationObjects {
@@ -119,6 +121,48 @@ bool Morv::IsCobranet()
 {
     using enum Types::SoundcardTypes;
     return m_SoundcardType == CobranetSoundcard8Channel || m_SoundcardType == CobranetSoundcard16Channel;
+}
+
+namespace {
+
+/// The sound card's state beside its value and the devices' network-audio units, as an edit of
+/// the root keeps them.
+struct KeptCard {
+    bool Known = false;
+    bool Given = false;
+    QList<std::pair<std::weak_ptr<Devices::Device>, Devices::DeviceChannels::KeptModules>> Units;
+};
+
+} // namespace
+
+const QList<GUI::EditedPart>& Morv::EditedParts() const
+{
+    static const QList<GUI::EditedPart> parts{{
+        .Read = [](GUI::QivViewModelBase& object) -> std::any {
+            auto* root = dynamic_cast<Morv*>(&object);
+            if (!root)
+                return {};
+            KeptCard kept{root->m_soundcardTypeKnown, root->m_soundcardTypeGiven, {}};
+            for (const auto& list : {root->m_deviceList.items(), root->m_defaultDeviceList}) {
+                for (const auto& listed : list)
+                    if (auto device = std::dynamic_pointer_cast<Devices::Device>(listed))
+                        kept.Units.append({device, device->Channels().KeepDanteModules()});
+            }
+            return kept;
+        },
+        .Write = [](GUI::QivViewModelBase& object, const std::any& value) {
+            auto* root = dynamic_cast<Morv*>(&object);
+            const auto* kept = std::any_cast<KeptCard>(&value);
+            if (!root || !kept)
+                return;
+            root->m_soundcardTypeKnown = kept->Known;
+            root->m_soundcardTypeGiven = kept->Given;
+            for (const auto& [device, units] : kept->Units)
+                if (const auto live = device.lock())
+                    live->Channels().RestoreDanteModules(units);
+        },
+    }};
+    return parts;
 }
 
 QDateTime Morv::CurrentSystemTime()

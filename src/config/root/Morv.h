@@ -104,6 +104,10 @@ public:
     /// Keeps the given card but leaves the network-audio units as read until a card is given
     /// again: the card a site was stored with would drop units its devices hold.
     void HoldNetworkAudioUnits() { m_soundcardTypeKnown = false; }
+    /// Whether the card is known and given, and every device's network-audio units, at BeginEdit
+    /// come back on CancelEdit: a card changed during the edit refits the units as they are read,
+    /// and writing the card back makes it known and given.
+    const QList<GUI::EditedPart>& EditedParts() const override;
 
     // ---- Root record: load and save ----
     /// Replaces every part the record holds (an absent list keeps the root's; the tone schedules

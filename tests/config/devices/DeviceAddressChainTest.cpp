@@ -43,7 +43,13 @@ public:
         }
         root = TestSupport::LoadObjects(record);
     }
-    ~DeviceAddressChainTest() override { GUI::Messages::SetDialogHost(nullptr); }
+    ~DeviceAddressChainTest() override
+    {
+        // A load switches the process's action-list refresh on; the tests of single devices
+        // after this one start from the switch as it was.
+        Device::SetRefreshActionList(refreshBefore);
+        GUI::Messages::SetDialogHost(nullptr);
+    }
 
     Device& device(qint32 id) { return dynamic_cast<Device&>(*root->DeviceByID(id)); }
     /// Every relay's address, from the first to the last.
@@ -64,6 +70,7 @@ public:
     }
 
     std::shared_ptr<TestSupport::ScriptedDialogHost> host = std::make_shared<TestSupport::ScriptedDialogHost>();
+    const bool refreshBefore = Device::RefreshActionList();
     std::shared_ptr<ConfigurationObjects::Morv> root;
 };
 

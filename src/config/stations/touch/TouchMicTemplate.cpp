@@ -15,6 +15,7 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <any>
 #include <stdexcept>
 #include <string>
 
@@ -404,10 +405,28 @@ QList<TouchMicTemplate::TemplatePtr> TouchMicTemplate::AlternateTemplates()
     return found;
 }
 
+// The objects' places come back last: writing the orientation back lays every page out afresh
+// in the kind's grid, where the objects may not have been.
 const QList<GUI::EditedPart>& TouchMicTemplate::EditedParts() const
 {
-    static const QList<GUI::EditedPart> parts{GUI::ChildListPart(&TouchMicTemplate::m_pages),
-                                              GUI::ValueListPart(&TouchMicTemplate::m_alternateTemplateIds)};
+    static const QList<GUI::EditedPart> parts{
+        GUI::ChildListPart(&TouchMicTemplate::m_pages), GUI::ValueListPart(&TouchMicTemplate::m_alternateTemplateIds),
+        {.Read = [](GUI::QivViewModelBase& object) -> std::any {
+             auto* touch = dynamic_cast<TouchMicTemplate*>(&object);
+             if (!touch)
+                 return {};
+             TouchMicTemplatePage::KeptLayout layout;
+             for (const auto& page : touch->m_pages)
+                 if (page)
+                     page->KeepLayout(layout);
+             return layout;
+         },
+         .Write = [](GUI::QivViewModelBase& object, const std::any& value) {
+             const auto* layout = std::any_cast<TouchMicTemplatePage::KeptLayout>(&value);
+             if (layout && dynamic_cast<TouchMicTemplate*>(&object))
+                 TouchMicTemplatePage::RestoreLayout(*layout);
+         }},
+    };
     return parts;
 }
 

@@ -25,6 +25,7 @@
 #include "logging/LocatedException.h"
 
 #include <algorithm>
+#include <any>
 #include <array>
 #include <exception>
 
@@ -178,8 +179,44 @@ QString TouchMicTemplatePage::DisplayString()
 
 const QList<GUI::EditedPart>& TouchMicTemplatePage::EditedParts() const
 {
-    static const QList<GUI::EditedPart> parts{GUI::ChildListPart(&TouchMicTemplatePage::m_objects)};
+    static const QList<GUI::EditedPart> parts{
+        GUI::ChildListPart(&TouchMicTemplatePage::m_objects),
+        {.Read = [](GUI::QivViewModelBase& object) -> std::any {
+             auto* page = dynamic_cast<TouchMicTemplatePage*>(&object);
+             if (!page)
+                 return {};
+             KeptLayout layout;
+             page->KeepLayout(layout);
+             return layout;
+         },
+         .Write = [](GUI::QivViewModelBase& object, const std::any& value) {
+             if (const auto* layout = std::any_cast<KeptLayout>(&value); layout && dynamic_cast<TouchMicTemplatePage*>(&object))
+                 RestoreLayout(*layout);
+         }},
+    };
     return parts;
+}
+
+namespace {
+
+QRect placeOf(TouchMicTemplateObject& object) { return {object.Left(), object.Top(), object.Width(), object.Height()}; }
+
+} // namespace
+
+void TouchMicTemplatePage::KeepLayout(KeptLayout& layout) const
+{
+    for (const auto& object : m_objects.items())
+        if (object)
+            layout.append({object, placeOf(*object)});
+}
+
+void TouchMicTemplatePage::RestoreLayout(const KeptLayout& layout)
+{
+    for (const auto& [kept, area] : layout) {
+        const auto object = kept.lock();
+        if (object && placeOf(*object) != area)
+            place(*object, area);
+    }
 }
 
 void TouchMicTemplatePage::CleanupReferences()

@@ -26,6 +26,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 namespace ConfigurationObjects::MicTemplates::Touch {
 
@@ -107,8 +108,16 @@ public:
     /// Fails with "Error applying mic template", the failure attached.
     void ApplyToModel(Record& record) override;
 
-    /// The object list at BeginEdit comes back on CancelEdit.
+    /// The object list at BeginEdit comes back on CancelEdit, then the objects' places: writing
+    /// the orientation back lays the page out afresh in the kind's grid, where they may not have been.
     const QList<GUI::EditedPart>& EditedParts() const override;
+
+    /// Where each object lies, by object: what an edit keeps of a layout.
+    using KeptLayout = QList<std::pair<std::weak_ptr<TouchMicTemplateObject>, QRect>>;
+    /// Appends the places of the page's objects.
+    void KeepLayout(KeptLayout& layout) const;
+    /// Puts each object that is still there back in its kept place where it lies elsewhere.
+    static void RestoreLayout(const KeptLayout& layout);
 
 protected:
     explicit TouchMicTemplatePage(ITouchMicTemplate* parent);
