@@ -2,7 +2,9 @@
 // (TakeFileUpload: the opening, chunks of 1 MiB each in Base64 in a SOAP request of its own, one
 // in flight at a time, the local copy kept beside; then the closing call), against one plain
 // POST of the same bytes with a bare QNetworkAccessManager to the same controller. The controller
-// runs on a thread of its own. Three sizes: 1 MiB (one chunk), 8 MiB and 64 MiB. Each benchmark
+// runs on a thread of its own. Three sizes: 1 MiB (one chunk), 8 MiB and 64 MiB, each with the
+// controller acknowledging what it receives at once (the tests' way, the second argument 1) and
+// later (0: the kernel's delayed acknowledgement, as a controller's TCP stack). Each benchmark
 // prints the MB/s of the file; the report ends with the ratio of the minimum times, the upload's
 // over the post's, per size.
 #include "BenchApplication.h"
@@ -84,9 +86,16 @@ QCoro::Task<> plainPost(QNetworkAccessManager& manager, QUrl url, QByteArray byt
         throw std::runtime_error(reply->errorString().toStdString());
 }
 
+/// The test controller acknowledges at once, or (false) later, as a controller's TCP stack does.
+void acknowledge(bool atOnce)
+{
+    controller().Run([atOnce](TestSupport::FakeController& fake) { fake.setAcknowledgesAtOnce(atOnce); });
+}
+
 void TakeUpload(benchmark::State& state)
 {
     environment();
+    acknowledge(state.range(1) != 0);
     const QByteArray bytes = takeBytes(state.range(0));
     Repositories::ConnectedMorvContext context(std::make_shared<ConfigurationObjects::Morv>());
     context.SetIpAddress(controller().AddressText());
@@ -108,6 +117,7 @@ void TakeUpload(benchmark::State& state)
 void PlainPost(benchmark::State& state)
 {
     environment();
+    acknowledge(state.range(1) != 0);
     const QByteArray bytes = takeBytes(state.range(0));
     QNetworkAccessManager manager;
     const QUrl url = controller().Address().DataService();
@@ -127,13 +137,25 @@ void PlainPost(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(TakeUpload)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(1 * MiB)->Arg(8 * MiB)->Arg(64 * MiB);
-BENCHMARK(PlainPost)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(1 * MiB)->Arg(8 * MiB)->Arg(64 * MiB);
+// Arguments: the size, and whether the controller acknowledges at once (1) or later (0).
+void sizes(benchmark::internal::Benchmark* bench)
+{
+    bench->Unit(benchmark::kMillisecond)->UseRealTime();
+    for (const int atOnce : {1, 0})
+        for (const qsizetype size : {1 * MiB, 8 * MiB, 64 * MiB})
+            bench->Args({size, atOnce});
+}
+
+BENCHMARK(TakeUpload)->Apply(sizes);
+BENCHMARK(PlainPost)->Apply(sizes);
 
 int main(int argc, char** argv)
 {
     return Bench::MinimumRatioReporter::run(argc, argv,
-                                            {{"TakeUpload/1048576", "PlainPost/1048576"},
-                                             {"TakeUpload/8388608", "PlainPost/8388608"},
-                                             {"TakeUpload/67108864", "PlainPost/67108864"}});
+                                            {{"TakeUpload/1048576/1", "PlainPost/1048576/1"},
+                                             {"TakeUpload/8388608/1", "PlainPost/8388608/1"},
+                                             {"TakeUpload/67108864/1", "PlainPost/67108864/1"},
+                                             {"TakeUpload/1048576/0", "PlainPost/1048576/0"},
+                                             {"TakeUpload/8388608/0", "PlainPost/8388608/0"},
+                                             {"TakeUpload/67108864/0", "PlainPost/67108864/0"}});
 }
