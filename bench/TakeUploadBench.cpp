@@ -19,7 +19,9 @@
 #include "services/contexts/LocalDataFolder.h"
 #include "services/takes/TakeFileUpload.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -37,10 +39,14 @@ constexpr qsizetype MiB = 1024 * 1024;
 const QString TakeName = QStringLiteral("bench.wav");
 
 /// A local data folder and console settings of the benchmark's own (a long transfer time-out).
+/// The folder is in memory where there is a memory file system: the local copy is written through
+/// a save that syncs to disk, and on a disk still writing the copy of the size before, the sync of
+/// the next one waited for it (tens of milliseconds a file, no part of the upload's own work).
 void environment()
 {
     Bench::prepareApplication();
-    static QTemporaryDir folder;
+    static QTemporaryDir folder(QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/morv-bench-XXXXXX")
+                                                                                     : QDir::tempPath() + QStringLiteral("/morv-bench-XXXXXX"));
     static const bool moved = qputenv(Repositories::LocalDataFolder::EnvironmentVariable, QFile::encodeName(folder.path()));
     static TestSupport::FakeSettings settings(600'000);
     benchmark::DoNotOptimize(moved);
