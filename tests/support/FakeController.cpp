@@ -256,9 +256,12 @@ std::optional<FakeController::Failure> FakeController::takeFailure(const QString
 
 // ---- requests ----
 
+void FakeController::setAcknowledgesAtOnce(bool atOnce) { m_acknowledgesAtOnce = atOnce; }
+
 bool FakeController::handle(const QHttpServerRequest& httpRequest, QTcpSocket* socket)
 {
-    quickAcknowledge(socket);
+    if (m_acknowledgesAtOnce)
+        quickAcknowledge(socket);
     Request request;
     request.Method = QByteArray(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(httpRequest.method()))).toUpper();
     request.Path = httpRequest.url().path();

@@ -108,6 +108,9 @@ public:
     void start(quint16 port = 0);
     quint16 port() const;
     Helpers::ControllerAddress address() const;
+    /// Whether it acknowledges what a client sends at once (the default: no request waits for
+    /// the kernel's delayed acknowledgement) or, off, as a controller's TCP stack does: later.
+    void setAcknowledgesAtOnce(bool atOnce);
 
     // ---- what it keeps ----
     /// The configuration as the last POST to "/data/" sent it (starts as "{}").
@@ -216,6 +219,7 @@ private:
     QByteArray m_updateBuilding;
     QByteArray m_updatePackage;
     qsizetype m_chunkSize = 1024 * 1024;
+    bool m_acknowledgesAtOnce = true;
 };
 
 } // namespace TestSupport

@@ -5,6 +5,7 @@
 #include "services/http/HttpError.h"
 #include "services/http/ReplyHolder.h"
 #include "services/http/RequestDeadline.h"
+#include "services/http/SendAtOnce.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
@@ -58,7 +59,20 @@ QCoro::Task<HttpResponse> HttpTransfer::SendAsync(QNetworkAccessManager& manager
     request.setTransferTimeout(settings.ControllerTransferTimeoutMs());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
+    // A body Qt writes in pieces leaves without waiting for the controller's acknowledgements: on
+    // the connection kept from the request before, and on a new one once it is sending.
+    const bool inPieces = body.size() > SendAtOnce::OneWriteBytes;
+    if (inPieces)
+        SendAtOnce::ApplyTo(request.url());
     const ReplyHolder reply{verb == "GET" ? manager.get(request) : manager.sendCustomRequest(request, verb, body)};
+    if (inPieces) {
+        QObject::connect(reply.get(), &QNetworkReply::uploadProgress, reply.get(), [url = request.url(), applied = false](qint64 sent, qint64) mutable {
+            if (!applied && sent > 0) {
+                applied = true;
+                SendAtOnce::ApplyTo(url);
+            }
+        });
+    }
     const RequestDeadline deadline(reply.get(), settings.ControllerRequestDeadlineMs());
     // Whether the whole body came (as the transfer counts it): a reply that fails after that did
     // not go unanswered, its body could not be read.

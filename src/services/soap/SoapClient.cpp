@@ -10,6 +10,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 
+#include <cstring>
+#include <string_view>
+
 
 namespace DomainServices {
 
@@ -55,6 +58,36 @@ pugi::xml_node childNamed(pugi::xml_node parent, std::string_view local)
     return {};
 }
 
+// The processing instruction that holds a parameter's place for its Base64 (printed <?name?>).
+constexpr char kBytesMark[] = "morv-base64";
+constexpr std::string_view kPrintedBytesMark = "<?morv-base64?>";
+
+constexpr char kBase64Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+constexpr qsizetype base64Size(qsizetype bytes) { return (bytes + 2) / 3 * 4; }
+
+/// Writes the Base64 of `bytes` (padded with '=') at `out`: base64Size(bytes.size()) characters.
+void writeBase64(QByteArrayView bytes, char* out)
+{
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype whole = bytes.size() / 3 * 3;
+    for (qsizetype i = 0; i < whole; i += 3, out += 4) {
+        const unsigned group = unsigned(in[i]) << 16 | unsigned(in[i + 1]) << 8 | unsigned(in[i + 2]);
+        out[0] = kBase64Digits[group >> 18];
+        out[1] = kBase64Digits[group >> 12 & 0x3f];
+        out[2] = kBase64Digits[group >> 6 & 0x3f];
+        out[3] = kBase64Digits[group & 0x3f];
+    }
+    const qsizetype left = bytes.size() - whole;
+    if (left == 0)
+        return;
+    const unsigned group = unsigned(in[whole]) << 16 | (left == 2 ? unsigned(in[whole + 1]) << 8 : 0u);
+    out[0] = kBase64Digits[group >> 18];
+    out[1] = kBase64Digits[group >> 12 & 0x3f];
+    out[2] = left == 2 ? kBase64Digits[group >> 6 & 0x3f] : '=';
+    out[3] = '=';
+}
+
 [[noreturn]] void unreadable(const char* operation, const QString& why)
 {
     SoapReadError error(why);
@@ -96,26 +129,54 @@ pugi::xml_node SoapClient::startEnvelope(pugi::xml_document& envelope, const cha
     return root.append_child("s:Body").append_child((std::string(PrefixOfService()) + ':' + operation).c_str());
 }
 
+void SoapClient::writeParameter(pugi::xml_node body, const char*, const char* name, const QByteArray& value,
+                                std::optional<QByteArray>& bytes)
+{
+    pugi::xml_node element = body.append_child((std::string(PrefixOfService()) + ':' + name).c_str());
+    element.append_child(pugi::node_pi).set_name(kBytesMark);
+    bytes = value;
+}
+
+QByteArray SoapClient::requestBody(const pugi::xml_document& envelope, const std::optional<QByteArray>& bytes)
+{
+    struct BodyWriter : pugi::xml_writer {
+        QByteArray text;
+        void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), qsizetype(size)); }
+    } printed;
+    Model::Serialization::XmlValues::PrintKeepingLineEnds(envelope, printed, "", pugi::format_raw | pugi::format_no_declaration);
+    if (!bytes)
+        return std::move(printed.text);
+    // One buffer of the request's whole size: the envelope before the mark, the Base64, the rest.
+    const qsizetype mark = printed.text.indexOf(QByteArrayView(kPrintedBytesMark.data(), qsizetype(kPrintedBytesMark.size())));
+    if (mark < 0)
+        throw std::logic_error("the envelope lost the mark of its bytes");
+    const qsizetype encoded = base64Size(bytes->size());
+    const qsizetype rest = printed.text.size() - mark - qsizetype(kPrintedBytesMark.size());
+    QByteArray body(mark + encoded + rest, Qt::Uninitialized);
+    char* out = body.data();
+    std::memcpy(out, printed.text.constData(), size_t(mark));
+    writeBase64(*bytes, out + mark);
+    std::memcpy(out + mark + encoded, printed.text.constData() + mark + kPrintedBytesMark.size(), size_t(rest));
+    return body;
+}
+
 void SoapClient::missingResult(const char* operation)
 {
     unreadable(operation, QStringLiteral("the reply has no `%1Result` element").arg(QLatin1String(operation)));
 }
 
-QCoro::Task<SoapClient::Reply> SoapClient::sendAsync(const char* operation, const pugi::xml_document& envelope)
+QCoro::Task<SoapClient::Reply> SoapClient::sendAsync(const char* operation, const pugi::xml_document& envelope,
+                                                     std::optional<QByteArray> bytes)
 {
-    // Written straight into the request's body: a file transfer's chunk is a megabyte.
-    struct BodyWriter : pugi::xml_writer {
-        QByteArray text;
-        void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), qsizetype(size)); }
-    } sent;
-    Model::Serialization::XmlValues::PrintKeepingLineEnds(envelope, sent, "", pugi::format_raw | pugi::format_no_declaration);
+    QByteArray sent = requestBody(envelope, bytes);
+    bytes.reset();
     QNetworkRequest request(m_address);
     request.setRawHeader("Content-Type", "text/xml; charset=utf-8");
     request.setRawHeader("SOAPAction", QByteArray("\"") + Namespaces::Service + m_contract.toUtf8() + '/' + operation + '"');
     Logging::Logger::Debug("SOAP {Operation} on {Endpoint}", QString::fromLatin1(operation), m_endpointName);
 
     const Helpers::HttpResponse response =
-        co_await Helpers::HttpTransfer::SendAsync(*m_manager, request, "POST", std::move(sent.text));
+        co_await Helpers::HttpTransfer::SendAsync(*m_manager, request, "POST", std::move(sent));
 
     auto document = std::make_shared<pugi::xml_document>();
     // A text of blanks alone is a text (the blanks between elements stay out of the tree).

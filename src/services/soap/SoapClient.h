@@ -16,6 +16,7 @@
 #include "services/soap/SoapReadError.h"
 #include "services/soap/SoapValueXml.h"
 
+#include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QUrl>
@@ -53,11 +54,19 @@ public:
     template <class R, class... P>
     QCoro::Task<R> CallAsync(const SoapOperation<R(P...)>& operation, std::type_identity_t<P>... arguments)
     {
+        // A file transfer's chunk (a megabyte of bytes) is not put into the document: its element
+        // holds a mark, and its Base64 is written in the mark's place into the request's body.
+        // Beside it only values printed as escaped text, so that nothing else can print as the mark.
+        static_assert((int(std::is_same_v<P, QByteArray>) + ... + 0) <= 1, "one parameter of bytes at most");
+        static_assert(!(std::is_same_v<P, QByteArray> || ...)
+                          || ((std::is_same_v<P, QByteArray> || std::is_arithmetic_v<P> || std::is_enum_v<P> || std::is_same_v<P, QString>) && ...),
+                      "a parameter of bytes goes with scalar parameters alone");
         pugi::xml_document envelope;
         [[maybe_unused]] pugi::xml_node body = startEnvelope(envelope, operation.Name);
         [[maybe_unused]] std::size_t index = 0;
-        (writeParameter(body, operation.Name, operation.Parameters[index++], arguments), ...);
-        const Reply reply = co_await sendAsync(operation.Name, envelope);
+        [[maybe_unused]] std::optional<QByteArray> bytes;
+        (writeParameter(body, operation.Name, operation.Parameters[index++], arguments, bytes), ...);
+        const Reply reply = co_await sendAsync(operation.Name, envelope, std::move(bytes));
         co_return readResult<R>(reply, operation.Name);
     }
 
@@ -67,7 +76,8 @@ private:
         pugi::xml_node result; // null when the reply has none
     };
     static pugi::xml_node startEnvelope(pugi::xml_document& envelope, const char* operation);
-    template <class T> static void writeParameter(pugi::xml_node body, const char* operation, const char* name, const T& value)
+    template <class T>
+    static void writeParameter(pugi::xml_node body, const char* operation, const char* name, const T& value, std::optional<QByteArray>&)
     {
         pugi::xml_node element = body.append_child((std::string(PrefixOfService()) + ':' + name).c_str());
         try {
@@ -76,8 +86,12 @@ private:
             throw std::invalid_argument(std::string("operation `") + operation + "`, parameter `" + name + "`: " + error.what());
         }
     }
+    static void writeParameter(pugi::xml_node body, const char* operation, const char* name, const QByteArray& value,
+                               std::optional<QByteArray>& bytes);
     static const char* PrefixOfService();
-    QCoro::Task<Reply> sendAsync(const char* operation, const pugi::xml_document& envelope);
+    /// The envelope as sent, with the Base64 of `bytes` in place of its mark.
+    static QByteArray requestBody(const pugi::xml_document& envelope, const std::optional<QByteArray>& bytes);
+    QCoro::Task<Reply> sendAsync(const char* operation, const pugi::xml_document& envelope, std::optional<QByteArray> bytes);
     [[noreturn]] static void missingResult(const char* operation);
 
     template <class R> static R readResult(const Reply& reply, const char* operation)
