@@ -171,9 +171,9 @@ pugi::xml_node MorvXmlSerializer::AppendXml(pugi::xml_node parent) const
 
 QByteArray MorvXmlSerializer::ToXmlText() const
 {
-    std::string text;
+    XmlTextOut text;
     rootDocument().Print(text, model());
-    return QByteArray::fromStdString(text);
+    return text.take();
 }
 
 void MorvXmlSerializer::LoadXmlText(QByteArrayView text)
