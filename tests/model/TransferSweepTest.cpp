@@ -223,12 +223,12 @@ TEST(TransferSweep, TheTextWriterPrintsWhatTheDocumentPrints)
                 continue;
             for (const auto& device : *changed.Devices) {
                 const auto asText = [&] {
-                    std::string text;
+                    Serialization::XmlTextOut text;
                     {
                         Serialization::XmlTextElement element(text, "device");
                         DeviceXmlSerializer(device).WriteXmlText(element, true);
                     }
-                    return QByteArray::fromStdString(text);
+                    return text.take();
                 };
                 ASSERT_EQ(outcomeOf(asText), outcomeOf([&] { return X::ToXmlText(DeviceXmlSerializer(device).BuildXml(true).document_element()); }))
                     << field.path.toStdString() << " = " << what.toStdString() << ", device " << device.ID;

@@ -215,7 +215,7 @@ template <class S, class T> void printItems(XmlTextElement& section, const char*
 {
     const size_t partCount = (items.size() + ItemsPerPrintedPart - 1) / ItemsPerPrintedPart;
     if (ParallelRead::threadsFor(partCount, 1) <= 1) {
-        std::string& text = section.out();
+        XmlTextOut& text = section.out();
         for (size_t i = 0; i < items.size(); ++i) {
             if (const size_t ahead = i + size_t(HeldMemoryPrefetch::Ahead); ahead < items.size())
                 HeldMemoryPrefetch::of(*items[ahead]);
@@ -230,12 +230,12 @@ template <class S, class T> void printItems(XmlTextElement& section, const char*
         }
         return;
     }
-    std::vector<std::string> parts(partCount);
+    std::vector<XmlTextOut> parts(partCount);
     ParallelRead::forEachIndex(
         parts.size(),
         [&](size_t part) {
             XmlTextElement::Scratch scratch;
-            std::string& text = parts[part];
+            XmlTextOut& text = parts[part];
             const size_t begin = part * ItemsPerPrintedPart;
             const size_t end = std::min(items.size(), begin + ItemsPerPrintedPart);
             for (size_t i = begin; i < end; ++i) {
@@ -250,8 +250,8 @@ template <class S, class T> void printItems(XmlTextElement& section, const char*
             }
         },
         1);
-    for (const std::string& part : parts)
-        section.appendPrinted(part);
+    for (const XmlTextOut& part : parts)
+        section.appendPrinted(part.view());
 }
 
 } // namespace XmlDocumentDetail
@@ -279,7 +279,7 @@ public:
 
     // The same bytes (or the same first refusal) as Append printed without indentation: the rows
     // in document order, the sections whose items print themselves straight to text.
-    void Print(std::string& text, const R& record) const
+    void Print(XmlTextOut& text, const R& record) const
     {
         XmlTextElement::Scratch scratch;
         XmlTextElement root(text, m_name, scratch);

@@ -237,25 +237,35 @@ pugi::xml_document XmlDocumentText::Parse(QByteArrayView text, const char* what,
     if (scan.forbiddenAt >= 0)
         refuse(what, scan.forbiddenAt, QStringLiteral("%1 is not allowed in XML").arg(codeText(scan.forbidden)));
 
-    // An element whose only text is white space keeps it (a name of blanks is a name); white
-    // space between elements stays out of the tree.
-    //
-    // A text without tabs and line ends (what the writer prints) has none for the parser to
-    // convert in values, so it is first parsed without looking for them, into the same tree.
-    // Where that parse fails, the text is parsed again with the conversions: the parser places
-    // some refusals differently without them (an unclosed CDATA section), and the refusal is the
-    // one the full parse gives.
-    constexpr unsigned conversions = pugi::parse_eol | pugi::parse_wconv_attribute;
-    constexpr unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata_single;
-    static_assert((pugi::parse_cdata | pugi::parse_escapes | conversions) == pugi::parse_default);
     pugi::xml_document document;
     pugi::xml_parse_result result;
     if (!scan.whiteSpaceControls)
-        result = document.load_buffer(text.data(), size_t(text.size()), options, pugi::encoding_utf8);
+        result = document.load_buffer(text.data(), size_t(text.size()), ParseOptions, pugi::encoding_utf8);
     if (scan.whiteSpaceControls || !result)
-        result = document.load_buffer(text.data(), size_t(text.size()), options | conversions, pugi::encoding_utf8);
+        result = document.load_buffer(text.data(), size_t(text.size()), ParseOptions | ParseConversions, pugi::encoding_utf8);
     if (!result)
         refuse(what, qsizetype(result.offset), QString::fromUtf8(result.description()));
+    checkParsed(document, text, what, attributes, scan);
+    return document;
+}
+
+pugi::xml_document XmlDocumentText::ParseInPlace(QByteArray& text, const char* what, Attributes attributes,
+                                                 const TransferLimits::Utf8Scan& scan)
+{
+    if (scan.invalidAt >= 0 || scan.forbiddenAt >= 0 || scan.references || scan.whiteSpaceControls)
+        return Parse(text, what, attributes, scan);
+    pugi::xml_document document;
+    const pugi::xml_parse_result result =
+        document.load_buffer_inplace(text.data(), size_t(text.size()), ParseOptions, pugi::encoding_utf8);
+    if (!result)
+        refuse(what, qsizetype(result.offset), QString::fromUtf8(result.description()));
+    checkParsed(document, text, what, attributes, scan);
+    return document;
+}
+
+void XmlDocumentText::checkParsed(const pugi::xml_document& document, QByteArrayView text, const char* what,
+                                  Attributes attributes, const TransferLimits::Utf8Scan& scan)
+{
     qsizetype elements = 0;
     for (const pugi::xml_node top : document.children()) {
         if (top.type() == pugi::node_element && ++elements > 1)
@@ -268,7 +278,6 @@ pugi::xml_document XmlDocumentText::Parse(QByteArrayView text, const char* what,
     const bool checkAttributes = attributes == Attributes::CheckedHere;
     if (checkAttributes || scan.references)
         checkTree(document, what, checkAttributes, scan.references);
-    return document;
 }
 
 } // namespace Model::Serialization

@@ -38,6 +38,9 @@ public:
     // The document with a stand-in ("<Zone/>") for each element read ahead, and what the scan of
     // it for XmlDocumentText::Parse found (the elements' own bytes were checked as they were read).
     QByteArrayView text() const { return m_text; }
+    // The same text for a parse in place (XmlDocumentText::ParseInPlace), which may change it:
+    // nothing reads it as it was afterwards.
+    QByteArray& textToParse() { return m_text; }
     const TransferLimits::Utf8Scan& scan() const { return m_scan; }
 
     // The index of the element read ahead for `element`, taken now; -1 when `element` is no

@@ -56,7 +56,7 @@ bool attributeNeedsEscapes(std::string_view value)
     return (marked(eight) & ((quint64(1) << (8 * rest)) - 1)) != 0;
 }
 
-template <unsigned char Where> void appendEscaped(std::string& out, std::string_view value)
+template <unsigned char Where> void appendEscaped(XmlTextOut& out, std::string_view value)
 {
     const char* run = value.data();
     const char* const end = run + value.size();
@@ -90,11 +90,11 @@ template <unsigned char Where> void appendEscaped(std::string& out, std::string_
 
 } // namespace
 
-void XmlTextElement::appendEscapedAttribute(std::string& out, std::string_view value) { appendEscaped<InAttribute>(out, value); }
+void XmlTextElement::appendEscapedAttribute(XmlTextOut& out, std::string_view value) { appendEscaped<InAttribute>(out, value); }
 
-void XmlTextElement::appendEscapedText(std::string& out, std::string_view value) { appendEscaped<InText>(out, value); }
+void XmlTextElement::appendEscapedText(XmlTextOut& out, std::string_view value) { appendEscaped<InText>(out, value); }
 
-XmlTextElement::XmlTextElement(std::string& out, const char* name)
+XmlTextElement::XmlTextElement(XmlTextOut& out, const char* name)
     : m_out(out), m_name(name), m_nameSize(std::strlen(name))
 {
     m_out += '<';
@@ -110,9 +110,7 @@ void XmlTextElement::plainAttribute(const char* name, std::string_view value)
     }
     // ` name="value"` in one piece.
     const size_t nameSize = std::strlen(name);
-    const size_t at = m_out.size();
-    m_out.resize(at + nameSize + value.size() + 4);
-    char* p = m_out.data() + at;
+    char* p = m_out.extend(nameSize + value.size() + 4);
     *p++ = ' ';
     std::memcpy(p, name, nameSize);
     p += nameSize;
@@ -139,12 +137,13 @@ void XmlTextElement::attribute(const char* name, std::string_view value)
         return;
     }
     // The content has begun: the attribute still goes into the start tag, after the others.
-    std::string attribute = " ";
+    XmlTextOut attribute;
+    attribute += ' ';
     attribute.append(name);
     attribute.append("=\"");
     appendEscapedAttribute(attribute, value);
     attribute += '"';
-    m_out.insert(m_attributesEnd, attribute);
+    m_out.insert(m_attributesEnd, attribute.view());
     m_attributesEnd += attribute.size();
 }
 
@@ -157,7 +156,7 @@ void XmlTextElement::beginContent()
     m_hasContent = true;
 }
 
-XmlTextElement::XmlTextElement(std::string& out, const char* name, Scratch& scratch)
+XmlTextElement::XmlTextElement(XmlTextOut& out, const char* name, Scratch& scratch)
     : m_out(out), m_name(name), m_nameSize(std::strlen(name)), m_scratch(&scratch)
 {
     m_out += '<';
@@ -228,10 +227,10 @@ void XmlTextElement::close()
         return;
     m_closed = true;
     if (!m_hasContent) {
-        m_out.append("/>");
+        m_out.append("/>", 2);
         return;
     }
-    m_out.append("</");
+    m_out.append("</", 2);
     m_out.append(m_name, m_nameSize);
     m_out += '>';
 }

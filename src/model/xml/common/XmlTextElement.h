@@ -5,7 +5,7 @@
 // they are set. Writing a large document this way skips the node per element, the copy of every
 // name and value into it and the walk that prints it.
 //
-//   std::string text;
+//   XmlTextOut text;
 //   {
 //       XmlTextElement zone(text, "Zone");
 //       zone.attribute("ID", "4");
@@ -16,21 +16,110 @@
 // (append_attribute(name).set_value(text, size), append_child(name)), so that those serve both.
 // A child must be gone before its parent is written to again. An attribute set after the content
 // has begun still goes into the start tag, as the node's would.
+#include <QByteArray>
+#include <algorithm>
+#include <cstring>
 #include <memory>
-#include <string>
 #include <string_view>
+#include <utility>
 #include <pugixml.hpp>
 
 namespace Model::Serialization {
+
+// The text elements are printed into: bytes that grow geometrically, each piece copied in once,
+// and handed over as a byte array without another copy of the whole (a large document's text is
+// tens of megabytes). The bytes beyond size() are room, not text.
+class XmlTextOut {
+public:
+    XmlTextOut() = default;
+    XmlTextOut(const XmlTextOut&) = delete;
+    XmlTextOut& operator=(const XmlTextOut&) = delete;
+    XmlTextOut(XmlTextOut&& other) noexcept
+        : m_bytes(std::move(other.m_bytes)), m_data(other.m_data), m_size(other.m_size), m_capacity(other.m_capacity)
+    {
+        other.m_data = nullptr;
+        other.m_size = other.m_capacity = 0;
+    }
+    XmlTextOut& operator=(XmlTextOut&& other) noexcept
+    {
+        std::swap(m_bytes, other.m_bytes);
+        std::swap(m_data, other.m_data);
+        std::swap(m_size, other.m_size);
+        std::swap(m_capacity, other.m_capacity);
+        return *this;
+    }
+
+    size_t size() const { return m_size; }
+    const char* data() const { return m_data; }
+    std::string_view view() const { return {m_data, m_size}; }
+    void reserve(size_t capacity)
+    {
+        if (capacity > m_capacity)
+            grow(capacity);
+    }
+    // Room for `count` more bytes at the end, which now count as text: the caller fills them.
+    char* extend(size_t count)
+    {
+        if (count > m_capacity - m_size) [[unlikely]]
+            grow(std::max({m_size + count, m_capacity * 2, size_t(256)}));
+        char* const at = m_data + m_size;
+        m_size += count;
+        return at;
+    }
+    void append(const char* bytes, size_t count)
+    {
+        if (count)
+            std::memcpy(extend(count), bytes, count);
+    }
+    void append(std::string_view bytes) { append(bytes.data(), bytes.size()); }
+    void append(const char* text) { append(text, std::strlen(text)); }
+    XmlTextOut& operator+=(char c)
+    {
+        *extend(1) = c;
+        return *this;
+    }
+    // `bytes` put in at `at`, the text after it moved on.
+    void insert(size_t at, std::string_view bytes)
+    {
+        extend(bytes.size());
+        std::memmove(m_data + at + bytes.size(), m_data + at, m_size - bytes.size() - at);
+        std::memcpy(m_data + at, bytes.data(), bytes.size());
+    }
+    // The text; this is empty afterwards. Room beyond half the text is given back (a copy).
+    QByteArray take()
+    {
+        QByteArray text = std::move(m_bytes);
+        text.resize(qsizetype(m_size)); // smaller: the bytes stay where they are
+        if (m_capacity - m_size > m_size / 2)
+            text.squeeze();
+        m_bytes = QByteArray();
+        m_data = nullptr;
+        m_size = m_capacity = 0;
+        return text;
+    }
+
+private:
+    void grow(size_t capacity)
+    {
+        m_bytes.resize(qsizetype(capacity)); // the text copied once; the new bytes left as they are
+        m_data = m_bytes.data();
+        m_capacity = capacity;
+    }
+
+    QByteArray m_bytes; // its size is the capacity
+    char* m_data = nullptr;
+    size_t m_size = 0;
+    size_t m_capacity = 0;
+};
 
 class XmlTextElement {
 public:
     // The document that holds the node of writeAsNode while it is written.
     using Scratch = std::unique_ptr<pugi::xml_document>;
 
-    XmlTextElement(std::string& out, const char* name);
+    XmlTextElement(XmlTextOut& out, const char* name);
     // Elements printed one after another share one scratch document this way.
-    XmlTextElement(std::string& out, const char* name, Scratch& scratch);
+    XmlTextElement(XmlTextOut& out, const char* name, Scratch& scratch);
     ~XmlTextElement() { close(); }
     XmlTextElement(const XmlTextElement&) = delete;
     XmlTextElement& operator=(const XmlTextElement&) = delete;
@@ -39,7 +128,7 @@ public:
     XmlTextElement& operator=(XmlTextElement&&) = delete;
 
     const char* name() const { return m_name; }
-    std::string& out() { return m_out; }
+    XmlTextOut& out() { return m_out; }
 
     // `value` is UTF-8 text, escaped here as the printer escapes attribute values.
     void attribute(const char* name, std::string_view value);
@@ -84,15 +173,15 @@ public:
     XmlTextElement append_child(const char* name) { return child(name); }
 
     // The escapes of the printer: of an attribute value (in double quotes) and of text content.
-    static void appendEscapedAttribute(std::string& out, std::string_view value);
-    static void appendEscapedText(std::string& out, std::string_view value);
+    static void appendEscapedAttribute(XmlTextOut& out, std::string_view value);
+    static void appendEscapedText(XmlTextOut& out, std::string_view value);
 
 private:
     XmlTextElement(XmlTextElement& parent, const char* name);
     void beginContent();
     pugi::xml_node scratchNode();
 
-    std::string& m_out;
+    XmlTextOut& m_out;
     const char* m_name;
     size_t m_nameSize;
     // The document of the nodes written by writeAsNode, one for a whole tree: the outermost

@@ -215,29 +215,21 @@ QString XmlValues::JoinIds(const QList<qint32>& ids)
 
 QByteArray XmlValues::ToXmlText(pugi::xml_node node)
 {
-    // Collected in a std::string, which grows geometrically (a QByteArray grown piece by piece
-    // proved twice as slow), without a stream's overhead.
-    std::string text;
+    XmlTextOut text;
     AppendXmlText(node, text);
-    return QByteArray::fromStdString(text);
+    return text.take();
 }
 
-void XmlValues::AppendXmlText(pugi::xml_node node, std::string& text)
+void XmlValues::AppendXmlText(pugi::xml_node node, XmlTextOut& text)
 {
-    struct StringWriter : pugi::xml_writer {
-        explicit StringWriter(std::string& text) : text(text) {}
+    struct TextWriter : pugi::xml_writer {
+        explicit TextWriter(XmlTextOut& text) : text(text) {}
         void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
-        std::string& text;
+        XmlTextOut& text;
     } writer(text);
-    const size_t start = text.size();
-    node.print(writer, "", pugi::format_raw);
     // The printer escapes a carriage return in attributes but writes it as it is in element
-    // text, where a parser turns it into a line feed; nothing else here holds one.
-    size_t at = text.find('\r', start);
-    while (at != std::string::npos) {
-        text.replace(at, 1, "&#13;");
-        at = text.find('\r', at + 5);
-    }
+    // text, where a parser turns it into a line feed.
+    PrintKeepingLineEnds(node, writer, "", pugi::format_raw);
 }
 
 void XmlValues::PrintKeepingLineEnds(pugi::xml_node node, pugi::xml_writer& out, const char* indent, unsigned int flags)

@@ -33,6 +33,8 @@
 
 namespace Model::Serialization {
 
+class XmlTextOut;
+
 class XmlTextElement;
 
 class XmlValues {
@@ -109,7 +111,7 @@ public:
     // is written as the reference "&#13;": as a plain character, any parser reads it as a line feed.
     static QByteArray ToXmlText(pugi::xml_node node);
     // The same text, appended to `text`.
-    static void AppendXmlText(pugi::xml_node node, std::string& text);
+    static void AppendXmlText(pugi::xml_node node, XmlTextOut& text);
     // The node printed as pugixml prints it (with `indent` and `flags`), but that a carriage
     // return in element text is written "&#13;" as well: the printer escapes it, with line feeds
     // and tabs, only in attribute values. Every XML text that goes to the controller is printed

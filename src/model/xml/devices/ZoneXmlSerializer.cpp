@@ -165,11 +165,19 @@ struct PlainLevelName {
     bool hasLevel = false;
     bool hasBoost = false;
 };
+// Looked up twice for every level of every zone written: found by its first letter and length,
+// then compared in place.
 const CommonLevel* commonLevel(const QString& key)
 {
-    for (const CommonLevel& common : commonLevels)
-        if (key.size() == common.key.size() && QStringView(key) == common.key)
+    const qsizetype size = key.size();
+    const auto* const text = reinterpret_cast<const char16_t*>(key.utf16());
+    if (size == 0 || text[0] >= 128 || !commonByLetter[text[0]])
+        return nullptr;
+    for (size_t i = commonByLetter[text[0]] - 1u; i < commonLevels.size() && commonLevels[i].level[0] == text[0]; ++i) {
+        const CommonLevel& common = commonLevels[i];
+        if (size == common.key.size() && std::equal(text + 1, text + size, common.key.utf16() + 1))
             return &common;
+    }
     return nullptr;
 }
 

@@ -171,9 +171,9 @@ pugi::xml_node MorvXmlSerializer::AppendXml(pugi::xml_node parent) const
 
 QByteArray MorvXmlSerializer::ToXmlText() const
 {
-    std::string text;
+    XmlTextOut text;
     rootDocument().Print(text, model());
-    return QByteArray::fromStdString(text);
+    return text.take();
 }
 
 void MorvXmlSerializer::LoadXmlText(QByteArrayView text)
@@ -184,8 +184,8 @@ void MorvXmlSerializer::LoadXmlText(QByteArrayView text)
     if (const auto ahead = ZoneXmlSerializer::ReadAhead(text)) {
         std::optional<Morv> read;
         try {
-            pugi::xml_document document =
-                XmlDocumentText::Parse(ahead->text(), DocumentName, XmlDocumentText::Attributes::CheckedByReader, ahead->scan());
+            pugi::xml_document document = XmlDocumentText::ParseInPlace(ahead->textToParse(), DocumentName,
+                                                                        XmlDocumentText::Attributes::CheckedByReader, ahead->scan());
             const XmlReadAhead::Scope open(ahead.get());
             read = readRoot(document.document_element());
         } catch (const std::bad_alloc&) {

@@ -118,3 +118,40 @@ TEST(XmlDocumentText, ATextWithoutLineEndsReadsAndFailsAsWithTheConversions)
             EXPECT_EQ(ours, full);
         }
 }
+
+// A text parsed in place gives the tree Parse gives, and is refused where Parse refuses it;
+// a text with references or line ends is parsed by Parse itself.
+TEST(XmlDocumentText, AParseInPlaceReadsAndRefusesAsParseDoes)
+{
+    const QByteArray texts[] = {
+        "<?xml version=\"1.0\"?><!DOCTYPE r><r a=\"1 &amp; 2\" b='x&lt;'><!-- c --><e>  </e>"
+        "<![CDATA[a]]b]]><f x=\"\"/>t&gt;<?p q?><g>z</g></r>",
+        "<r/><s/>",
+        "<r/>t",
+        "<r a=\"1\" a=\"2\"/>",
+        "<r><e a=\"x\ty\">&#65;line\r\nend</e></r>",
+    };
+    for (const QByteArray& text : texts)
+        for (qsizetype size = 0; size <= text.size(); ++size) {
+            const QByteArray prefix = text.first(size);
+            SCOPED_TRACE(prefix.toStdString());
+            std::string parsed;
+            bool refused = false;
+            try {
+                parsed = dump(XmlDocumentText::Parse(prefix, "the document"));
+            } catch (const XmlReadError& error) {
+                parsed = error.message().toStdString();
+                refused = true;
+            }
+            QByteArray changing = prefix;
+            changing.detach();
+            try {
+                const pugi::xml_document document = XmlDocumentText::ParseInPlace(
+                    changing, "the document", XmlDocumentText::Attributes::CheckedHere, Model::TransferLimits::ScanUtf8(prefix, true));
+                EXPECT_FALSE(refused) << parsed;
+                EXPECT_EQ(dump(document), parsed);
+            } catch (const XmlReadError& error) {
+                EXPECT_TRUE(refused) << error.message().toStdString();
+            }
+        }
+}

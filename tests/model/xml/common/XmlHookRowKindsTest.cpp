@@ -105,12 +105,12 @@ TEST(XmlHookRowKinds, WriteEachValueItemAndGroupWhereItsRuleSays)
                               R"(<tags><tag id="1"/><tag id="2"/></tags><marks/><tag id="1"/><tag id="2"/><tag id="3"/></panel>)");
 
     // Printed as it is written, the same bytes.
-    std::string printed;
+    XmlTextOut printed;
     {
         XmlTextElement element(printed, "panel");
         panelRows().WriteText(element, panel);
     }
-    EXPECT_EQ(printed, written(panel));
+    EXPECT_EQ(printed.view(), written(panel));
 
     panel.Alarm.reset(); // the group is written with its first value only
     EXPECT_EQ(written(panel).find("alarm"), std::string::npos);

@@ -18,12 +18,12 @@ template <class Write> void expectSameText(Write write)
     pugi::xml_document document;
     pugi::xml_node node = document.append_child("e");
     write(node);
-    std::string text;
+    XmlTextOut text;
     {
         XmlTextElement element(text, "e");
         write(element);
     }
-    EXPECT_EQ(text, X::ToXmlText(node).toStdString());
+    EXPECT_EQ(text.view(), X::ToXmlText(node).toStdString());
 }
 
 } // namespace
@@ -62,7 +62,7 @@ TEST(XmlTextElement, EmptyElementsAttributesAfterContentAndNodesTakenOver)
         XmlAttributes::SetReal(element, "late", 0.5); // into the start tag, after "on"
         X::SetAttribute(element, "last", u"<\"ünï\">");
     });
-    std::string text;
+    XmlTextOut text;
     {
         XmlTextElement element(text, "e");
         element.attribute("first", "1");
@@ -74,7 +74,7 @@ TEST(XmlTextElement, EmptyElementsAttributesAfterContentAndNodesTakenOver)
         element.writeAsNode([](pugi::xml_node) {});
         element.writeAsNode([](pugi::xml_node node) { node.append_child("f"); });
     }
-    EXPECT_EQ(text, R"(<e first="1" n="2"><c x="y"/><d>a&#13;b</d><f/></e>)");
+    EXPECT_EQ(text.view(), R"(<e first="1" n="2"><c x="y"/><d>a&#13;b</d><f/></e>)");
 }
 
 TEST(XmlTextElement, RefusesWhatTheNodeWritersRefuseWithTheSameText)
@@ -101,7 +101,7 @@ TEST(XmlTextElement, RefusesWhatTheNodeWritersRefuseWithTheSameText)
         } catch (const XmlWriteError& error) {
             fromNode = error.message();
         }
-        std::string text;
+        XmlTextOut text;
         try {
             XmlTextElement element(text, "device");
             c.onText(element);
