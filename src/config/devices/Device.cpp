@@ -1262,8 +1262,20 @@ std::optional<qint32> Device::startInFreeBlock(qint32 base)
         return m_start;
     // 0 first: a device the search asks meanwhile sees this one's zones numbered from 0, not unset,
     // and so does not search on its own behalf.
-    SetStart(0);
-    SetStart(m_parentSystem->NextZoneNumber(base, MaxZones(), this));
+    if (MaxZones() > 0 || !m_zones.isEmpty()) {
+        SetStart(0);
+        SetStart(m_parentSystem->NextZoneNumber(base, MaxZones(), this));
+        return m_start;
+    }
+    // Without zones, the start of this device is no part of any other device's numbers or
+    // address: the values kept by the change count stand (the search itself counts as ever).
+    {
+        const GUI::UncountedChanges uncounted;
+        SetStart(0);
+    }
+    const qint32 start = m_parentSystem->NextZoneNumber(base, MaxZones(), this);
+    const GUI::UncountedChanges uncounted;
+    SetStart(start);
     return m_start;
 }
 
