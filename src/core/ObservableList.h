@@ -299,6 +299,7 @@ void ObservableList<T>::notify(const ListChange<T>& change) const
     std::erase_if(m_listeners, [](const Registration& r) { return !r.alive(); });
     // A listener may subscribe or disconnect others while we deliver: work on a snapshot.
     const auto snapshot = m_listeners;
+    const ListenersCount listeners;
     for (const auto& registration : snapshot) {
         if (registration.alive())
             registration.Callback(change);

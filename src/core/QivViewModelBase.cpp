@@ -68,6 +68,7 @@ void QivViewModelBase::TrackPropertyChanged(bool makeDirty, const QString& prope
         setIsDirty(true);
     CountChange();
     m_cache.remove(propertyName);
+    const ListenersCount listeners;
     emit PropertyChanged(propertyName);
 }
 

@@ -182,6 +182,21 @@ void appendOwned(GUI::ViewModelList& owned, const T& items)
     }
 }
 
+/// The name of an internal device last built, with the change count (GUI::ChangeCount) and local
+/// system it was built at: while neither moved, it is still the name. A chain's names are asked
+/// for from the top down, each after its owner's, so the walk stops at the name built just before.
+struct KeptDisplayString {
+    const Device* device = nullptr;
+    quint64 at = 0;
+    const void* with = nullptr;
+    QString name;
+};
+thread_local KeptDisplayString lastBuiltName;
+// The walks for the names of internal devices under way on this thread. A walk inside another one
+// meets the devices the outer one marked, and its name is that of no walk alone: it neither uses
+// nor keeps a name.
+thread_local int namesUnderWay = 0;
+
 } // namespace
 
 // ---- Construction ----
@@ -208,6 +223,8 @@ Device::Device(IMorv* parentSystem, Types::DeviceTypes type) : Device(parentSyst
 
 Device::~Device()
 {
+    if (lastBuiltName.device == this)
+        lastBuiltName = {};
     // A sub-unit shows zones its owner holds: they must not keep pointing at a device that is gone.
     auto* self = static_cast<Interfaces::IZoneOwner*>(this);
     for (const auto& zone : m_zones) {
@@ -369,10 +386,27 @@ QString Device::DeviceTypeNameOf(std::optional<Types::DeviceTypes> type, const s
     return name.isEmpty() ? QStringLiteral("Unknown") : name;
 }
 
+const QString* Device::keptDisplayString() const
+{
+    const auto& kept = lastBuiltName;
+    if (kept.device != this || m_computingDisplayString || namesUnderWay > 1 || kept.at != GUI::ChangeCount()
+        || kept.with != static_cast<const void*>(localSystem().get()))
+        return nullptr;
+    return &kept.name;
+}
+
 QString Device::DisplayString()
 {
     if (m_type != DeviceTypes::InternalAudioDevice)
         return ownDisplayString();
+    ++namesUnderWay;
+    const auto underWay = qScopeGuard([] { --namesUnderWay; });
+    if (const QString* kept = keptDisplayString())
+        return *kept;
+    const quint64 changesBefore = GUI::ChangeCount();
+    // Kept only when the walk ends at the controller, or at the name kept for an owner, through
+    // internal devices alone.
+    bool keep = false;
     // An internal device is named after its owner, which may be internal too: the chain is walked
     // here, not by recursion, and a chain that comes back names the device it came back to as
     // that device names itself alone.
@@ -406,6 +440,12 @@ QString Device::DisplayString()
                 name = next->ownDisplayString();
                 break;
             }
+            // The owner's name is kept: the walk from there would build it again.
+            if (const QString* kept = next->keptDisplayString()) {
+                name = *kept;
+                keep = true;
+                break;
+            }
             device = next;
             continue;
         }
@@ -416,6 +456,7 @@ QString Device::DisplayString()
             if (const auto standby = local->SkerritSystem())
                 name = standby->DisplayString();
         }
+        keep = name.has_value();
         if (!name) {
             name = device->ownDisplayString();
             chain.removeLast();
@@ -434,6 +475,11 @@ QString Device::DisplayString()
         if ((*it)->m_deviceName)
             built += *(*it)->m_deviceName;
         built += QLatin1Char(')');
+    }
+    // Building it announced nothing: it stands until something does.
+    if (keep && namesUnderWay == 1 && GUI::ChangeCount() == changesBefore) {
+        auto& kept = lastBuiltName;
+        kept = {this, changesBefore, localSystem().get(), built};
     }
     return built;
 }
@@ -1262,8 +1308,20 @@ std::optional<qint32> Device::startInFreeBlock(qint32 base)
         return m_start;
     // 0 first: a device the search asks meanwhile sees this one's zones numbered from 0, not unset,
     // and so does not search on its own behalf.
-    SetStart(0);
-    SetStart(m_parentSystem->NextZoneNumber(base, MaxZones(), this));
+    if (MaxZones() > 0 || !m_zones.isEmpty()) {
+        SetStart(0);
+        SetStart(m_parentSystem->NextZoneNumber(base, MaxZones(), this));
+        return m_start;
+    }
+    // Without zones, the start of this device is no part of any other device's numbers or
+    // address: the values kept by the change count stand (the search itself counts as ever).
+    {
+        const GUI::UncountedChanges uncounted;
+        SetStart(0);
+    }
+    const qint32 start = m_parentSystem->NextZoneNumber(base, MaxZones(), this);
+    const GUI::UncountedChanges uncounted;
+    SetStart(start);
     return m_start;
 }
 

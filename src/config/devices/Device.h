@@ -1061,6 +1061,8 @@ private:
     std::optional<qint32> m_plainGroupFor;
     bool m_computingIP = false;
     bool m_computingDisplayString = false;
+    /// The name DisplayString built last, when it was this device's and is still current.
+    const QString* keptDisplayString() const;
     // Set while an owner chain is evaluated from its far end: the address is current.
     bool m_ipSettled = false;
     // The change count (GUI::ChangeCount) and local system the stored address was last worked out

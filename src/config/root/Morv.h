@@ -568,6 +568,9 @@ private:
     // The watches are made with the root (Morv.cpp), where the watched classes are known.
     ListedObjectWatch m_scheduledActionIDs;
     qint64 m_zoneGroupsGeneration = 0;
+    // The change count (GUI::ChangeCount) at which a search for zone numbers last numbered no
+    // device and announced nothing; none before the first such search.
+    std::optional<quint64> m_zoneSearchIdleAt;
     qint64 m_zoneGroupsCompleteAt = -1;
     ListedObjectWatch m_zoneGroupIDs;
     QHash<qint32, std::weak_ptr<IZoneGroup>> m_zoneGroupsByID;

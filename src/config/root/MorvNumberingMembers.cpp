@@ -5,6 +5,7 @@
 #include "config/devices/interfaces/IDevice.h"
 #include "config/root/MorvNumbering.h"
 #include "config/root/SaveIndex.h"
+#include "core/ChangeCount.h"
 
 #include <algorithm>
 #include <limits>
@@ -82,7 +83,16 @@ std::optional<qint32> Morv::NextBrantisAmpFrameNumber(qint32 id) { return number
 std::optional<qint32> Morv::NextBrantisBridgeFrameNumber(qint32 id) { return numbersInUse()->NextFrameNumber(*this, id, true); }
 qint32 Morv::NextZoneNumber(qint32 start, qint32 count, const IDevice* asking)
 {
-    return Rules::NextZoneNumber(*this, start, count, asking);
+    // A search for no numbers answers the number after `start` whoever holds which: it runs for
+    // what it does on the way (it numbers the unnumbered devices and reads every list of zones).
+    // One that did nothing, with nothing announced since, would do nothing again.
+    if (count <= 0 && m_zoneSearchIdleAt == GUI::ChangeCount())
+        return qint32(std::min(qint64(start) + 1, qint64(std::numeric_limits<qint32>::max())));
+    const quint64 before = GUI::ChangeCount();
+    const qint32 number = Rules::NextZoneNumber(*this, start, count, asking);
+    if (count <= 0 && GUI::ChangeCount() == before)
+        m_zoneSearchIdleAt = before;
+    return number;
 }
 bool Morv::IpExists(const QString& address) { return Rules::IpExists(*this, address); }
 std::optional<QString> Morv::NextIPAddress() { return Rules::NextIPAddress(*this); }

@@ -1,5 +1,6 @@
 // Devices that take their address from their owner, down a chain to the local controller: each
-// reads its owner's current address, also after something on the chain changed.
+// reads its owner's current address, also after something on the chain changed. Internal devices
+// are named after their owners the same way.
 #include "config/controllers/IController.h"
 #include "config/controllers/ILocalMorvController.h"
 #include "config/devices/Device.h"
@@ -127,6 +128,45 @@ TEST_F(DeviceAddressChainTest, ADeviceFollowsANewOwnerWithAnAddressOfItsOwn)
     bridge->SetLocalCobraNetIP(QStringLiteral("127.0.50.3"));
     EXPECT_EQ(device(5).IP(), QStringLiteral("127.0.50.3"));
     EXPECT_EQ(addresses(), withTail("127.0.10.2", "127.0.50.3", 2));
+}
+
+TEST_F(DeviceAddressChainTest, InternalDevicesFollowANewNameAnywhereOnTheirChain)
+{
+    root->LocalSystem()->SetDescription(QStringLiteral("Console"));
+    for (qint32 id = 1; id <= 3; ++id) {
+        device(id).SetType(DeviceTypes::InternalAudioDevice);
+        device(id).SetDeviceName(QStringLiteral("in%1").arg(id));
+    }
+    // Asked from the near end (each after its owner, as a save asks), then from the far end.
+    const auto names = [this] {
+        QStringList all;
+        for (qint32 id = 1; id <= 3; ++id)
+            all.append(device(id).DisplayString());
+        all.append(*device(3).Description());
+        return all;
+    };
+    const auto farFirst = [this, &names] {
+        const QString last = device(3).DisplayString();
+        const QStringList all = names();
+        EXPECT_EQ(last, all.at(2));
+        return all;
+    };
+    EXPECT_EQ(names(), QStringList({"Console (Internal:in1)", "Console (Internal:in1) (Internal:in2)",
+                                    "Console (Internal:in1) (Internal:in2) (Internal:in3)",
+                                    "Console (Internal:in1) (Internal:in2) (Internal Audio Device)"}));
+
+    device(2).SetDeviceName(QStringLiteral("mid"));
+    EXPECT_EQ(farFirst(), QStringList({"Console (Internal:in1)", "Console (Internal:in1) (Internal:mid)",
+                                       "Console (Internal:in1) (Internal:mid) (Internal:in3)",
+                                       "Console (Internal:in1) (Internal:mid) (Internal Audio Device)"}));
+    root->LocalSystem()->SetDescription(QStringLiteral("Desk"));
+    EXPECT_EQ(names(), QStringList({"Desk (Internal:in1)", "Desk (Internal:in1) (Internal:mid)",
+                                    "Desk (Internal:in1) (Internal:mid) (Internal:in3)",
+                                    "Desk (Internal:in1) (Internal:mid) (Internal Audio Device)"}));
+    // The middle one moves to the controller: the last follows it.
+    device(2).SetOwnerDeviceID(-1);
+    EXPECT_EQ(names(), QStringList({"Desk (Internal:in1)", "Desk (Internal:mid)", "Desk (Internal:mid) (Internal:in3)",
+                                    "Desk (Internal:mid) (Internal Audio Device)"}));
 }
 
 } // namespace
