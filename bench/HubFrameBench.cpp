@@ -29,12 +29,12 @@ void readFrame(benchmark::State& state, const QByteArray& record)
     qsizetype records = 0;
     for (auto _ : state) {
         HubRecordSplitter splitter(1024 * 1024);
-        const HubRecordSplitter::Split split = splitter.Take(frame);
-        for (const QByteArrayView text : split.Records) {
+        records = 0;
+        for (const QByteArrayView text : splitter.Take(frame)) {
             const LiveFeed::HubRecord read(text);
             benchmark::DoNotOptimize(read.Type);
+            ++records;
         }
-        records = split.Records.size();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * frame.size());
     state.counters["records"] = double(records);

@@ -4,7 +4,8 @@
 //
 // The same bytes as frames of the hub protocol's JSON framing, cut into two frames where the first
 // byte says: the records do not depend on where the frames were cut, they are the non-empty runs
-// between separators (none over the limit), and each reads as a message or names its fault.
+// between separators (none over the limit), and each reads as a message or names its fault, the
+// same as a document read whole says.
 #include "LiveFeed/HubProtocol.h"
 #include "LiveFeed/FeedMessages/LiveFeedBadFormatException.h"
 #include "LiveFeed/FeedMessages/LiveFeedMessageSequence.h"
@@ -23,10 +24,10 @@ namespace {
 QList<QByteArray> recordsOf(HubRecordSplitter& splitter, QByteArrayView frame, qsizetype& oversized)
 {
     QList<QByteArray> records;
-    const HubRecordSplitter::Split split = splitter.Take(frame);
-    for (const QByteArrayView record : split.Records)
+    HubRecordSplitter::Split split = splitter.Take(frame);
+    for (const QByteArrayView record : split)
         records.append(record.toByteArray());
-    oversized += split.Oversized;
+    oversized += split.Oversized();
     return records;
 }
 
@@ -63,7 +64,21 @@ void splitAsHubFrames(const uint8_t* data, size_t size)
         std::abort();
     for (const QByteArray& record : once) {
         const HubRecord read(record);
-        if (read.Problem == HubRecord::Fault::NotAnObject && read.Message.IsObject())
+        if (read.Problem == HubRecord::Fault::NotAnObject && read.Message().IsObject())
+            std::abort();
+        // The verdict is the document's, however the record was checked first; a record that
+        // does not begin with a brace (a byte-order mark, say) is no object of the protocol's.
+        rapidjson::Document whole;
+        whole.Parse(record.constData(), std::size_t(record.size()));
+        const bool brace = record.trimmed().startsWith('{');
+        HubRecord::Fault expected = HubRecord::Fault::NotAnObject;
+        int type = 0;
+        if (brace && !whole.HasParseError() && whole.IsObject()) {
+            const auto member = whole.FindMember("type");
+            expected = member != whole.MemberEnd() && member->value.IsInt() ? HubRecord::Fault::None : HubRecord::Fault::NoType;
+            type = expected == HubRecord::Fault::None ? member->value.GetInt() : 0;
+        }
+        if (read.Problem != expected || (expected == HubRecord::Fault::None && read.Type != type))
             std::abort();
         if (read.Problem == HubRecord::Fault::None) {
             (void)read.Text("target");

@@ -324,25 +324,30 @@ void HubConnection::onText(const QString& text)
     if (m_phase == Phase::Open)
         m_serverTimeout.start();
     const QByteArray data = text.toUtf8();
-    const HubRecordSplitter::Split split = m_splitter.Take(data);
-    if (split.Oversized > 0)
-        reportFault(Fault::Oversized, split.Oversized);
-    // A handler may stop or drop this connection; the messages after that are not delivered.
-    // The frame's dropped records are counted and reported once, after it: a frame of millions
-    // of bad records costs no more than reading them.
+    HubRecordSplitter::Split split = m_splitter.Take(data);
+    // A handler may stop or drop this connection; the messages after that are not delivered,
+    // only counted. The frame's dropped records are counted and reported once, after it: a
+    // frame of millions of bad records costs no more than reading them.
     const QPointer<HubConnection> self(this);
     const QWebSocket* socket = m_socket.get();
     std::array<qsizetype, 2> dropped{};
-    for (const QByteArrayView record : split.Records) {
+    bool delivering = true;
+    for (const QByteArrayView record : split) {
+        if (!delivering)
+            continue;
         if (gone(self))
             return;
-        if (m_socket.get() != socket || m_stopping)
-            break;
+        if (m_socket.get() != socket || m_stopping) {
+            delivering = false;
+            continue;
+        }
         if (const std::optional<Fault> fault = onRecord(record))
             ++dropped[*fault == Fault::NotAnObject ? 0 : 1];
     }
     if (gone(self))
         return;
+    if (split.Oversized() > 0)
+        reportFault(Fault::Oversized, split.Oversized());
     if (dropped[0] > 0)
         reportFault(Fault::NotAnObject, dropped[0]);
     if (dropped[1] > 0)
@@ -398,7 +403,7 @@ std::optional<HubConnection::Fault> HubConnection::onRecord(QByteArrayView text)
     }
     if (record.Problem == HubRecord::Fault::NoType)
         return Fault::NoType;
-    const rapidjson::Value& message = record.Message;
+    const rapidjson::Value& message = record.Message();
     switch (record.Type) {
     case Invocation:
         dispatchInvocation(record);

@@ -12,6 +12,16 @@ namespace {
 using LiveFeed::HubRecord;
 using LiveFeed::HubRecordSplitter;
 
+QList<QByteArray> recordsOf(HubRecordSplitter& splitter, QByteArrayView frame, qsizetype& oversized)
+{
+    QList<QByteArray> records;
+    HubRecordSplitter::Split split = splitter.Take(frame);
+    for (const QByteArrayView record : split)
+        records.append(record.toByteArray());
+    oversized += split.Oversized();
+    return records;
+}
+
 TEST(HubRecordSplitter, SplitsFramesIntoTheRecordsBetweenSeparators)
 {
     struct Case {
@@ -29,18 +39,18 @@ TEST(HubRecordSplitter, SplitsFramesIntoTheRecordsBetweenSeparators)
         {"over the limit in one frame", {tooLong + "\x1e{a}\x1e"}, {"{a}"}, 1},
         {"over the limit across frames", {"12345", "6789", "xyz\x1e{a}\x1e"}, {"{a}"}, 1},
         {"an unfinished record", {"{a}\x1e{b"}, {"{a}"}, 0},
+        {"records begun and finished in each frame", {"{a", "}\x1e{b}\x1e{c", "}\x1e"}, {"{a}", "{b}", "{c}"}, 0},
+        {"long runs of separators between records", {QByteArray(20, '\x1e') + "{a}" + QByteArray(13, '\x1e') + "{b}\x1e"},
+         {"{a}", "{b}"}, 0},
+        {"a long record over the limit between two", {"{a}\x1e" + QByteArray(40, 'x') + "\x1e{b}\x1e"}, {"{a}", "{b}"}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         HubRecordSplitter splitter(8);
         QList<QByteArray> records;
         qsizetype oversized = 0;
-        for (const QByteArray& frame : c.frames) {
-            const HubRecordSplitter::Split split = splitter.Take(frame);
-            for (const QByteArrayView record : split.Records)
-                records.append(record.toByteArray());
-            oversized += split.Oversized;
-        }
+        for (const QByteArray& frame : c.frames)
+            records += recordsOf(splitter, frame, oversized);
         EXPECT_EQ(records, c.records);
         EXPECT_EQ(oversized, c.oversized);
     }
@@ -49,11 +59,11 @@ TEST(HubRecordSplitter, SplitsFramesIntoTheRecordsBetweenSeparators)
 TEST(HubRecordSplitter, ResetForgetsARecordBegunBefore)
 {
     HubRecordSplitter splitter(8);
-    EXPECT_TRUE(splitter.Take("{par").Records.isEmpty());
+    qsizetype oversized = 0;
+    EXPECT_TRUE(recordsOf(splitter, "{par", oversized).isEmpty());
     splitter.Reset();
-    const HubRecordSplitter::Split split = splitter.Take("{b}\x1e");
-    ASSERT_EQ(split.Records.size(), 1);
-    EXPECT_EQ(split.Records[0], "{b}");
+    EXPECT_EQ(recordsOf(splitter, "{b}\x1e", oversized), QList<QByteArray>{"{b}"});
+    EXPECT_EQ(oversized, 0);
 }
 
 TEST(HubRecord, ReadsTheTypeOrNamesTheFault)
@@ -68,12 +78,75 @@ TEST(HubRecord, ReadsTheTypeOrNamesTheFault)
     for (const char* text : {"{}", R"({"type":"1"})", R"({"type":1.5})"})
         EXPECT_EQ(HubRecord(text).Problem, HubRecord::Fault::NoType) << text;
     EXPECT_EQ(HubRecord(R"({"type":7})").Arguments().Size(), 0u);
+    // A record without a type still reads its members: the handshake's answer has none.
+    const HubRecord answer(R"({"error":"refused"})");
+    EXPECT_EQ(answer.Problem, HubRecord::Fault::NoType);
+    EXPECT_EQ(answer.Text("error"), QStringLiteral("refused"));
     // A record larger than the reader's own buffer reads the same.
     const QByteArray large = R"({"type":1,"target":")" + QByteArray(20000, 'x') + R"(","arguments":[1,2,3]})";
     const HubRecord big(large);
     EXPECT_EQ(big.Problem, HubRecord::Fault::None);
     EXPECT_EQ(big.Text("target").size(), 20000);
     EXPECT_EQ(big.Arguments().Size(), 3u);
+}
+
+// What a record is taken for, by the rules of JSON: its first member named "type" at the top,
+// when that is a number that fits an int. Each case reads the same when it is short and when white
+// space makes it long.
+TEST(HubRecord, TakesTheFirstIntegerTypeOfTheTopObject)
+{
+    using Fault = HubRecord::Fault;
+    struct Case {
+        const char* text;
+        Fault problem;
+        int type;
+    };
+    const Case cases[] = {
+        {R"({"type":6})", Fault::None, 6},
+        {"{\"type\":-5}\r\n", Fault::None, -5},
+        {R"({"type":2147483647})", Fault::None, 2147483647},
+        {R"({"\u0074ype":3})", Fault::None, 3},
+        {R"({"a":{"b":[1,{}]},"type":4})", Fault::None, 4},
+        {R"({"type":1,"type":"x"})", Fault::None, 1},
+        {R"({"type":"x","type":1})", Fault::NoType, 0},
+        {R"({"a":{"type":1}})", Fault::NoType, 0},
+        {R"({"type":[1]})", Fault::NoType, 0},
+        {R"({"type":null})", Fault::NoType, 0},
+        {R"({"type":2147483648})", Fault::NoType, 0},
+        {R"({"type":1e0})", Fault::NoType, 0},
+        {R"({"Type":1})", Fault::NoType, 0},
+        {"{ }", Fault::NoType, 0},
+        {R"({"type":1}})", Fault::NotAnObject, 0},
+        {R"({"type":1} {})", Fault::NotAnObject, 0},
+        {R"({"type":1,})", Fault::NotAnObject, 0},
+        {R"({"type":01})", Fault::NotAnObject, 0},
+        {R"({"a":"}")", Fault::NotAnObject, 0},
+        {R"({"type":1} x)", Fault::NotAnObject, 0},
+        {"{}x", Fault::NotAnObject, 0},
+        {"}", Fault::NotAnObject, 0},
+    };
+    for (const Case& c : cases) {
+        for (const QByteArray& text : {QByteArray(c.text), QByteArray(200, ' ') + c.text}) {
+            SCOPED_TRACE(text.toStdString());
+            const HubRecord read(text);
+            EXPECT_EQ(read.Problem, c.problem);
+            if (c.problem == Fault::None) {
+                EXPECT_EQ(read.Type, c.type);
+            }
+            EXPECT_EQ(read.Message().IsObject(), c.problem != Fault::NotAnObject);
+        }
+    }
+}
+
+// However deep a record nests, reading it takes no more of the thread's stack.
+TEST(HubRecord, ReadsADeeplyNestedRecord)
+{
+    constexpr qsizetype Depth = 1'000'000;
+    const QByteArray nested = R"({"a":)" + QByteArray(Depth, '[') + QByteArray(Depth, ']') + ",\"type\":1}";
+    const HubRecord read(nested);
+    EXPECT_EQ(read.Problem, HubRecord::Fault::None);
+    EXPECT_EQ(read.Type, 1);
+    EXPECT_EQ(HubRecord(R"({"a":)" + QByteArray(Depth, '[') + "}").Problem, HubRecord::Fault::NotAnObject);
 }
 
 } // namespace
