@@ -18,6 +18,7 @@ import os
 import pathlib
 import shutil
 import socket
+import subprocess
 import sys
 import tempfile
 import threading
@@ -742,7 +743,7 @@ class Walks(OnlineWalks):
         def activate():
             # A second process forwards the activation to the running one, as the desktop does.
             before = stored_systems(data)
-            console.start(f"wqr:{address}")
+            forwarder = console.start(f"wqr:{address}")
             # Whichever comes first: a message naming the address (other than the one saying that
             # it connects), or a system's window.
             process, tree = console.window_where(
@@ -757,6 +758,12 @@ class Walks(OnlineWalks):
             check(stored_systems(data) == before, f"a failed activation added {sorted(set(stored_systems(data)) - set(before))}")
             rows = grid_rows(tree, "GrdOfflineSystems") or []
             check(not rows, f"a failed activation lists {rows} on the start page")
+            # The process that forwarded the activation ends once the running one has it; until
+            # then it is one of the console's processes and has no window of its own to close.
+            try:
+                forwarder.wait(timeout=60)
+            except subprocess.TimeoutExpired:
+                raise StepFailed("the process that forwarded the activation did not end")
 
         def restart_lists_nothing():
             for process in console.live():
