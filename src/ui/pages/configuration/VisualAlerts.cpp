@@ -20,11 +20,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -85,12 +87,23 @@ VisualAlerts::VisualAlerts(QWidget* parent) : QivPageBase(parent)
     groupLayout->addWidget(m_grid, 1);
     layout->addWidget(m_group, 3);
 
-    // The row buttons sit on the rows the grid shows: placed again when the grid reorders them (a
-    // new list places them itself, once).
+    // The row buttons sit on the rows the grid shows: placed again for a new list (the grid drops
+    // the old ones with it) and when the grid reorders its rows, and made for the rows that come
+    // into view as it scrolls or grows.
+    connect(m_grid->model(), &QAbstractItemModel::modelReset, this, &VisualAlerts::rebuildRowButtons);
     connect(m_grid->model(), &QAbstractItemModel::layoutChanged, this, &VisualAlerts::rebuildRowButtons, Qt::QueuedConnection);
+    connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this, &VisualAlerts::placeRowButtonsInView);
+    m_grid->viewport()->installEventFilter(this);
 }
 
-VisualAlerts::~VisualAlerts() = default;
+VisualAlerts::~VisualAlerts()
+{
+    // The grid goes with the page's children, after the row lists: nothing it does on its way
+    // may place buttons.
+    disconnect(m_grid->model(), nullptr, this, nullptr);
+    disconnect(m_grid->verticalScrollBar(), nullptr, this, nullptr);
+    m_grid->viewport()->removeEventFilter(this);
+}
 
 void VisualAlerts::ApplyContext(ContextPtr context)
 {
@@ -155,27 +168,54 @@ void VisualAlerts::RefreshAlertImages()
             shown.append(std::move(alert));
     }
     m_shown = shown;
+    // The new list resets the grid, which places the row buttons.
     m_grid->SetBaseItemsSource(GUI::DataGrid::FixedSourceList::Of(shown));
-    rebuildRowButtons();
+}
+
+bool VisualAlerts::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid->viewport() && event->type() == QEvent::Resize)
+        placeRowButtonsInView();
+    return QivPageBase::eventFilter(watched, event);
 }
 
 void VisualAlerts::rebuildRowButtons()
 {
-    const auto shown = m_grid->ItemsSource();
+    // Buttons placed before a reordering may stand on another image's row now.
     const int rows = m_grid->model()->rowCount();
-    for (int row = 0; row < rows; ++row) {
-        ImagePtr image;
-        if (shown && row < shown->size()) {
-            for (const auto& candidate : m_shown) {
-                if (candidate.get() == shown->at(row).Object)
-                    image = candidate;
-            }
-        }
-        const QModelIndex index = m_grid->model()->index(row, RowButtonsColumn);
-        if (!image) {
-            m_grid->setIndexWidget(index, nullptr);
+    for (int row = 0; row < std::min<int>(rows, int(m_rowButtonsPlaced.size())); ++row) {
+        if (m_rowButtonsPlaced.at(row))
+            m_grid->setIndexWidget(m_grid->model()->index(row, RowButtonsColumn), nullptr);
+    }
+    QHash<const QObject*, ImagePtr> images;
+    images.reserve(m_shown.size());
+    for (const auto& image : m_shown)
+        images.insert(image.get(), image);
+    const auto shown = m_grid->ItemsSource();
+    m_rowImages = QList<ImagePtr>(rows);
+    m_rowButtonsPlaced = QList<bool>(rows, false);
+    for (int row = 0; shown && row < rows && row < shown->size(); ++row)
+        m_rowImages[row] = images.value(shown->at(row).Object);
+    placeRowButtonsInView();
+    m_grid->resizeColumnToContents(RowButtonsColumn);
+}
+
+void VisualAlerts::placeRowButtonsInView()
+{
+    const int rows = std::min<int>(m_grid->model()->rowCount(), int(m_rowButtonsPlaced.size()));
+    const int height = m_grid->viewport()->height();
+    const int first = m_grid->rowAt(0);
+    if (rows == 0 || height <= 0 || first < 0)
+        return;
+    const int below = m_grid->rowAt(height - 1);
+    const int last = below < 0 ? rows - 1 : std::min(below, rows - 1);
+    for (int row = first; row <= last; ++row) {
+        if (m_rowButtonsPlaced.at(row))
             continue;
-        }
+        m_rowButtonsPlaced[row] = true;
+        const ImagePtr& image = m_rowImages.at(row);
+        if (!image)
+            continue;
         auto* cell = new QWidget;
         auto* cellLayout = new QHBoxLayout(cell);
         cellLayout->setContentsMargins(2, 0, 2, 0);
@@ -188,9 +228,8 @@ void VisualAlerts::rebuildRowButtons()
         connect(preview, &QPushButton::clicked, this, [this, weak] { BtnPreview_Click(weak.lock()); });
         cellLayout->addWidget(browse);
         cellLayout->addWidget(preview);
-        m_grid->setIndexWidget(index, cell);
+        m_grid->setIndexWidget(m_grid->model()->index(row, RowButtonsColumn), cell);
     }
-    m_grid->resizeColumnToContents(RowButtonsColumn);
 }
 
 void VisualAlerts::btnAddAlertImage_Click()

@@ -7,6 +7,10 @@
 // keeps the file name and picture it had until the controller has the new file; only then does it
 // name the new file and show the picture fetched back from the controller. A failed upload leaves
 // it as it was. UI thread only.
+//
+// The row buttons are widgets over the grid's cells: they are made for the rows in view as the
+// rows come into view, so that a category of hundreds of images makes a few dozen widgets, not
+// hundreds, each time it is selected.
 
 #include "config/Forward.h"
 #include "services/Forward.h"
@@ -62,9 +66,13 @@ public:
     void BtnPreview_Click(const ImagePtr& tag);
     QCoro::Task<> PreviewAsync(ImagePtr tag);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void refreshCategories();
     void rebuildRowButtons();
+    void placeRowButtonsInView();
     QCoro::Task<> downloadAsync(QString fileName);
 
     QListWidget* m_categories;
@@ -72,6 +80,10 @@ private:
     GUI::DataGrid::QivDataGrid* m_grid;
     QList<CategoryPtr> m_categoryRows;
     QList<ImagePtr> m_shown;
+    /// The image of each grid row (none for a row without one), and whether the row has its
+    /// buttons yet.
+    QList<ImagePtr> m_rowImages;
+    QList<bool> m_rowButtonsPlaced;
     ImagePtr m_currentImageOwner;
     std::unique_ptr<Helpers::ImageUploader> m_uploader;
     std::unique_ptr<QFile> m_uploadFile;

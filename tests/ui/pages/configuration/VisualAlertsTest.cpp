@@ -1,8 +1,8 @@
 // The visual alerts page against the test controller: images added with and without a category
 // (the new row's description opens for typing), removed after the question, a picture uploaded in
 // chunks and fetched back into the first image of its name, a failed upload that leaves the image
-// as it was, the grid off while an upload runs, and the picker's file types. Picture:
-// visual-alerts.png.
+// as it was, the grid off while an upload runs, the picker's file types, a preview, and each row
+// in view with buttons for its own image as the grid scrolls. Picture: visual-alerts.png.
 
 #include "config/actions/AlertImage.h"
 #include "config/actions/AlertImageCategory.h"
@@ -198,6 +198,61 @@ TEST_F(VisualAlertsTest, AFailedUploadLeavesTheImageAsItWas)
     pump(50);
     EXPECT_TRUE(page.GrdAlertImages()->isEnabled());
     EXPECT_FALSE(image->IsLoading());
+}
+
+TEST_F(VisualAlertsTest, EachRowInViewHasButtonsForItsOwnImage)
+{
+    // More rows than the grid shows at once.
+    constexpr int count = 60;
+    for (int i = 0; i < count; ++i)
+        addImage(QStringLiteral("Image %1").arg(i, 2, 10, QLatin1Char('0')), 0, QStringLiteral("i%1.png").arg(i));
+    addImage("Elsewhere", 1, "other.png");
+    page.show();
+    page.LbAlertImageCategories()->setCurrentRow(0);
+    pump();
+    auto* grid = page.GrdAlertImages();
+    ASSERT_EQ(grid->model()->rowCount(), count);
+    // What the row's preview button opens: the title of the preview.
+    const auto previewOfRow = [&](int row) -> std::string {
+        QWidget* cell = grid->indexWidget(grid->model()->index(row, 3));
+        auto* preview = cell ? cell->findChild<QPushButton*>(QStringLiteral("BtnPreview")) : nullptr;
+        if (!preview)
+            return "no buttons";
+        host->Dialogs.clear();
+        preview->click();
+        pump(10);
+        return host->Dialogs.value(0).toStdString();
+    };
+    // Every row the user sees, the one cut off at the bottom among them.
+    const auto expectRowsInView = [&](int from, const char* when) {
+        const int last = grid->rowAt(grid->viewport()->height() - 1);
+        ASSERT_EQ(grid->rowAt(0), from) << when;
+        ASSERT_GT(last, from) << when;
+        for (int row = from; row <= last; ++row)
+            EXPECT_EQ(previewOfRow(row), QStringLiteral("Image %1").arg(row, 2, 10, QLatin1Char('0')).toStdString()) << when;
+    };
+    expectRowsInView(0, "at first");
+    grid->scrollToBottom();
+    pump();
+    EXPECT_EQ(previewOfRow(count - 1), "Image 59");
+    grid->scrollTo(grid->model()->index(30, 0), QAbstractItemView::PositionAtTop);
+    pump();
+    expectRowsInView(30, "scrolled to the middle");
+
+    page.LbAlertImageCategories()->setCurrentRow(1);
+    pump();
+    EXPECT_EQ(previewOfRow(0), "Elsewhere");
+    page.LbAlertImageCategories()->setCurrentRow(0);
+    pump();
+    grid->scrollToTop();
+    pump();
+    expectRowsInView(0, "back on the first category");
+    const int lastBefore = grid->rowAt(grid->viewport()->height() - 1);
+    page.resize(1000, 900);
+    pump();
+    ASSERT_GT(grid->rowAt(grid->viewport()->height() - 1), lastBefore) << "a taller page shows more rows";
+    expectRowsInView(0, "on a taller page");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(" | ").toStdString();
 }
 
 TEST_F(VisualAlertsTest, APreviewShowsThePictureWithOkAsTheDefault)
