@@ -18,8 +18,8 @@ struct ReportPart {};
 /// A generator that appends a report to its text one part (a heading, one object's printout, a
 /// table) per step; run to its end it has written exactly what the printer writes at once. A
 /// printer's failure travels out of the step that met it. The text and the objects read must
-/// outlive the generator. QCoro's generator keeps its frame through a move as well as in the moved
-/// one: a ReportParts is never moved, only made where it is used.
+/// outlive the generator. A moved QCoro generator still holds its frame, and both would free it:
+/// a ReportParts is never moved, only made where it is used.
 using ReportParts = QCoro::Generator<ReportPart>;
 
 /// Runs `parts` to its end.
