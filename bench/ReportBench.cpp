@@ -83,11 +83,17 @@ void PrintToFile(benchmark::State& state)
     auto context = std::make_shared<Repositories::InMemoryMorvContext>(loadedRoot());
     context->SetDisplayString(QStringLiteral("Large site"));
     double longest = 0;
+    QString path;
     for (auto _ : state) {
         const auto run = [&] { return Views::Print::WriteReportAsync(context); };
-        longest = std::max(longest, Bench::longestStall([&]() -> QCoro::Task<> { co_await run(); }));
+        longest = std::max(longest, Bench::longestStall([&]() -> QCoro::Task<> { path = co_await run(); }));
     }
     state.counters["longest_stall_ms"] = longest;
+    // MORV_REPORT_DUMP=<file> also keeps the printed file, as <file>.print.
+    if (const QString dump = qEnvironmentVariable("MORV_REPORT_DUMP"); !dump.isEmpty()) {
+        QFile::remove(dump + QStringLiteral(".print"));
+        QFile::copy(path, dump + QStringLiteral(".print"));
+    }
     qputenv(Repositories::LocalDataFolder::EnvironmentVariable, previous);
 }
 BENCHMARK(PrintToFile)->Unit(benchmark::kMillisecond)->Iterations(3);

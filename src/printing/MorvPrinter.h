@@ -2,6 +2,7 @@
 
 #include "core/IMorv.h"
 #include "printing/CalderixPrinter.h"
+#include "printing/ReportParts.h"
 
 namespace Printing {
 
@@ -11,6 +12,10 @@ class MorvPrinter : public CalderixPrinter<ConfigurationObjects::IMorv> {
 public:
     using CalderixPrinter::CalderixPrinter;
     void PrintHtmlString(QString& sb) override;
+    /// The same sections in parts (see ReportParts): one for the local system, one for each list's
+    /// heading and each object of it, one for the e-mail lists' table. Each list's objects are
+    /// taken when its section begins.
+    ReportParts PrintParts(QString& sb);
 };
 
 } // namespace Printing

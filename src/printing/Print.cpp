@@ -21,13 +21,16 @@
 #include "printing/MonitorTestPrinter.h"
 #include "printing/MorvPrinter.h"
 #include "printing/PrinterRows.h"
+#include "printing/ReportParts.h"
 #include "services/contexts/LocalDataFolder.h"
 #include "services/contexts/PoolWork.h"
 #include "services/contexts/SystemFolder.h"
 #include "ui/framework/page/PageNavigator.h"
 #include "ui/mainwindow/MorvMainWindow.h"
 
+#include <QCoro/QCoroTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <vector>
@@ -88,7 +91,7 @@ using Printers = std::vector<std::shared_ptr<ICalderixPrinter>>;
 
 /// The per-zone and per-device documents, device by device and zone by zone, gathered in one pass
 /// over the devices and their zones; devices and zones of other kinds are passed over.
-void printDocuments(QString& sb, ConfigurationObjects::IMorv& root)
+ReportParts documentParts(QString& sb, ConfigurationObjects::IMorv& root)
 {
     Printers ambient, tests, eqs;
     for (const auto& device : root.DeviceList()) {
@@ -106,9 +109,37 @@ void printDocuments(QString& sb, ConfigurationObjects::IMorv& root)
             if (auto test = owner->MonTest())
                 tests.push_back(std::make_shared<MonitorTestPrinter>(std::move(test)));
     }
-    PrintableHtmlExtensions::ListObjects(sb, Html::Markup(u"Ambient Objects"), &ambient);
-    PrintableHtmlExtensions::ListObjects(sb, Html::Markup(u"Monitor Test Objects"), &tests);
-    PrintableHtmlExtensions::ListObjects(sb, Html::Markup(u"EQ Objects"), &eqs);
+    for (ReportPart part : ListInParts(sb, Html::Markup(u"Ambient Objects"), std::move(ambient)))
+        co_yield part;
+    for (ReportPart part : ListInParts(sb, Html::Markup(u"Monitor Test Objects"), std::move(tests)))
+        co_yield part;
+    for (ReportPart part : ListInParts(sb, Html::Markup(u"EQ Objects"), std::move(eqs)))
+        co_yield part;
+}
+
+/// The whole report of `root` in parts (see ReportParts).
+ReportParts reportParts(QString& sb, ConfigurationObjects::IMorv& root)
+{
+    // About 7,100 characters of report per device on the large site: reserved at once, the text
+    // is not copied again as it grows.
+    PrintableHtmlExtensions::OpenDocument(sb, qsizetype(root.DeviceList().size()) * 7200);
+    MorvPrinter whole(std::shared_ptr<ConfigurationObjects::IMorv>(std::shared_ptr<void>(), &root));
+    for (ReportPart part : whole.PrintParts(sb))
+        co_yield part;
+    const auto& groups = root.GroupList();
+    BuildObjectsTable<IUserGroup>(sb, 2, Html::Markup(u"User Groups"), &groups, groupColumns);
+    co_yield ReportPart{};
+    const auto& logins = root.MicPasswordList();
+    BuildObjectsTable<IMicPassword>(sb, 2, Html::Markup(u"Mic Password"), &logins, loginColumns);
+    co_yield ReportPart{};
+    for (ReportPart part : documentParts(sb, root))
+        co_yield part;
+    PrintableHtmlExtensions::Header(sb, 1, Html::Markup(u"Fault Descriptions"), false);
+    if (auto* faults = root.FaultManager())
+        FaultDescriptionManagerPrinter(
+            std::shared_ptr<ConfigurationObjects::Faults::IFaultDescriptionManager>(std::shared_ptr<void>(), faults))
+            .PrintHtmlString(sb);
+    PrintableHtmlExtensions::CloseDocument(sb);
 }
 
 /// Writes the text as UTF-8 behind a byte-order mark (the document declares no encoding of its
@@ -148,25 +179,32 @@ void Print::ApplyContext(ContextPtr context)
 QString Print::BuildReport(ConfigurationObjects::IMorv& root)
 {
     QString sb;
-    // About 7,100 characters of report per device on the large site: reserved at once, the text
-    // is not copied again as it grows.
-    PrintableHtmlExtensions::BuildDocument(
-        sb,
-        [&] {
-            MorvPrinter(std::shared_ptr<ConfigurationObjects::IMorv>(std::shared_ptr<void>(), &root)).PrintHtmlString(sb);
-            const auto& groups = root.GroupList();
-            BuildObjectsTable<IUserGroup>(sb, 2, Html::Markup(u"User Groups"), &groups, groupColumns);
-            const auto& logins = root.MicPasswordList();
-            BuildObjectsTable<IMicPassword>(sb, 2, Html::Markup(u"Mic Password"), &logins, loginColumns);
-            printDocuments(sb, root);
-            PrintableHtmlExtensions::Header(sb, 1, Html::Markup(u"Fault Descriptions"), false);
-            if (auto* faults = root.FaultManager())
-                FaultDescriptionManagerPrinter(
-                    std::shared_ptr<ConfigurationObjects::Faults::IFaultDescriptionManager>(std::shared_ptr<void>(), faults))
-                    .PrintHtmlString(sb);
-        },
-        qsizetype(root.DeviceList().size()) * 7200);
+    WriteAll(reportParts(sb, root));
     return sb;
+}
+
+QCoro::Task<std::optional<QString>> Print::BuildReportAsync(std::shared_ptr<ConfigurationObjects::IMorv> root, const QObject* owner,
+                                                           std::chrono::milliseconds slice)
+{
+    const QPointer<const QObject> alive(owner);
+    QString sb;
+    bool told = false;
+    QElapsedTimer clock;
+    clock.start();
+    ReportParts parts = reportParts(sb, *root);
+    for (auto part = parts.begin(); part != parts.end(); ++part) {
+        if (clock.elapsed() < slice.count())
+            continue;
+        if (!told) {
+            GUI::Messages::SendStatus(QStringLiteral("Building report..."));
+            told = true;
+        }
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        if (owner != nullptr && !alive)
+            co_return std::nullopt;
+        clock.restart();
+    }
+    co_return sb;
 }
 
 QString Print::ReportPath(const QString& folder, const QString& name)
@@ -198,14 +236,18 @@ std::shared_ptr<Platform::ILauncher> Print::launcher() const
     return std::make_shared<Platform::Launcher>();
 }
 
-QCoro::Task<QString> Print::WriteReportAsync(ContextPtr context)
+QCoro::Task<QString> Print::WriteReportAsync(ContextPtr context, const QObject* owner, std::chrono::milliseconds slice)
 {
-    const auto root = context->ConfigSystem();
+    // The root is held for the whole print: one closed or replaced meanwhile is still printed whole.
+    const std::shared_ptr<ConfigurationObjects::IMorv> root = context->ConfigSystem();
     if (!root)
         throw std::runtime_error("no configuration to print");
     const QString path = ReportPath(Repositories::LocalDataFolder::Path() + u'/' + Repositories::SystemFolder::FolderName(context->Uid()),
                                     context->DisplayString());
-    const QString text = BuildReport(*root);
+    const std::optional<QString> built = co_await BuildReportAsync(root, owner, slice);
+    if (!built)
+        co_return QString();
+    const QString text = *built;
     const auto write = [path, text] { return writeReport(path, text); };
     const QString failure = co_await Repositories::onPool(write);
     if (!failure.isEmpty())
@@ -220,8 +262,9 @@ QCoro::Task<> Print::printAsync(ContextPtr context)
     QString path;
     bool written = false;
     try {
-        path = co_await WriteReportAsync(context);
-        if (!self)
+        path = co_await WriteReportAsync(context, this);
+        // The window closed meanwhile: nothing more to say or do.
+        if (!self || path.isEmpty())
             co_return;
         GUI::Messages::SendStatus(QStringLiteral("Report written to ") + QDir::toNativeSeparators(path));
         written = true;

@@ -33,6 +33,14 @@ constexpr char16_t documentHead[] =
 
 QStringView DocumentHead() { return QStringView(documentHead, qsizetype(std::size(documentHead) - 1)); }
 
+void OpenDocument(QString& sb, qsizetype expectedBodySize)
+{
+    sb.reserve(sb.size() + DocumentHead().size() + expectedBodySize + 16);
+    sb.append(DocumentHead());
+}
+
+void CloseDocument(QString& sb) { sb.append(u"</body></html>"); }
+
 void appendValue(QString& sb, const Value& value)
 {
     if (const auto* text = std::get_if<Html::Text>(&value))

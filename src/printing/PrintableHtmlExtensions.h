@@ -80,15 +80,20 @@ void Header(QString& sb, int headerLevel, F&& writeText, bool includeSeparator)
 
 void Header(QString& sb, int headerLevel, const Value& text, bool includeSeparator);
 
+/// The document head, with room for `expectedBodySize` characters of body and the closing tags
+/// reserved up front.
+void OpenDocument(QString& sb, qsizetype expectedBodySize = 0);
+/// "</body></html>".
+void CloseDocument(QString& sb);
+
 /// The document head, the body written by `body`, then "</body></html>". Room for the head and
 /// `expectedBodySize` characters is reserved up front.
 template <class F>
 void BuildDocument(QString& sb, F&& body, qsizetype expectedBodySize = 0)
 {
-    sb.reserve(sb.size() + DocumentHead().size() + expectedBodySize + 16);
-    sb.append(DocumentHead());
+    OpenDocument(sb, expectedBodySize);
     body();
-    sb.append(u"</body></html>");
+    CloseDocument(sb);
 }
 
 template <class F>

@@ -6,19 +6,23 @@
 #include "printing/Print.h"
 #include "services/contexts/LocalDataFolder.h"
 #include "services/contexts/SystemFolder.h"
+#include "support/ConfigurationFixture.h"
 #include "support/FileModes.h"
+#include "support/SiteLoad.h"
 #include "ui/pages/PageFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace PagesTest;
+using namespace std::chrono_literals;
 
 /// Records what would have been opened and answers as it is told.
 struct ScriptedLauncher : Platform::ILauncher {
@@ -200,6 +204,66 @@ TEST_F(PrintPageTest, AFailingPrinterKeepsTheEarlierReportWhole)
     QFile after(path);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), earlier);
+}
+
+// The report is built in slices with the event loop running between them (slices of no length
+// here, so that it hands the loop back after every part however fast the machine), and comes out
+// as the report built at once, however the site changes meanwhile.
+TEST_F(PrintPageTest, TheEventLoopRunsBetweenSlicesOfTheReport)
+{
+    const auto site = TestSupport::LoadSite(ConfigurationFixture::build(
+        {.controllers = 2, .devices = 12, .zonesPerDevice = 2, .eqBands = 2, .actions = 4, .events = 2, .zoneGroups = 2}));
+    // The first report numbers what has no number yet.
+    const QString whole = Views::Print::BuildReport(*site);
+    ASSERT_EQ(Views::Print::BuildReport(*site), whole);
+
+    std::optional<QString> text;
+    int ticksDuringBuild = 0;
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, &receiver, [&] {
+        if (!text)
+            ++ticksDuringBuild;
+    });
+    ticker.start();
+    const auto build = [&](std::chrono::milliseconds slice) -> QCoro::Task<> {
+        text = co_await Views::Print::BuildReportAsync(site, nullptr, slice);
+    };
+    TestSupport::awaitTask(build(0ms));
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text, whole);
+    EXPECT_GE(ticksDuringBuild, 2) << "the build held the event loop throughout";
+    EXPECT_TRUE(statuses.contains(QStringLiteral("Building report..."))) << statuses.join(u'|').toStdString();
+
+    // The devices leave the site while the report is built: the objects the report had begun to
+    // print are printed whole, and nothing reads a list that changed under it.
+    text.reset();
+    ticksDuringBuild = 0;
+    QObject::connect(&ticker, &QTimer::timeout, &receiver, [&] {
+        if (ticksDuringBuild == 8)
+            for (const auto& device : QList(site->DeviceList().items()))
+                site->RemoveDevice(device);
+    });
+    TestSupport::awaitTask(build(0ms));
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(site->DeviceList().size(), 0);
+    EXPECT_TRUE(text->endsWith(u"</body></html>"));
+    EXPECT_TRUE(text->contains(u"Fault Descriptions"));
+}
+
+// The window closes while the report is built: the print stops at the next slice without a word
+// and writes nothing.
+TEST_F(PrintPageTest, AWindowClosedDuringTheBuildStopsThePrintQuietly)
+{
+    system->SetDisplayString(QStringLiteral("Site"));
+    auto window = std::make_unique<QObject>();
+    QTimer::singleShot(0, &receiver, [&] { window.reset(); });
+    const QString path = TestSupport::awaitTask(Views::Print::WriteReportAsync(system, window.get(), 0ms));
+    EXPECT_EQ(window, nullptr);
+    EXPECT_TRUE(path.isEmpty()) << path.toStdString();
+    EXPECT_FALSE(QFile::exists(systemFolder() + QStringLiteral("/Site.html")));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+    EXPECT_TRUE(launcher->Opened.isEmpty());
 }
 
 } // namespace
