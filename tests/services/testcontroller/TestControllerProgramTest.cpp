@@ -166,7 +166,8 @@ TEST_F(TestControllerProgram, ServesTheSiteAnswersTheConsoleAndLogsEveryRequest)
     EXPECT_EQ(QByteArray::fromBase64(posted.value(QStringLiteral("body")).toString().toLatin1()), binary);
 
     EXPECT_EQ(command("stop"), "ok");
-    ASSERT_TRUE(process.waitForFinished());
+    // It may have ended while the answer to the command was awaited.
+    ASSERT_TRUE(process.state() == QProcess::NotRunning || process.waitForFinished());
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
 }
