@@ -135,9 +135,12 @@ private:
 
 HubRecord::HubRecord(QByteArrayView text) : m_text(text)
 {
-    // A JSON object begins and ends with a brace, with at most white space around.
+    // A JSON object begins and ends with a brace, with at most white space around. The parser
+    // reads a NUL byte as the end of the text: the object ends before the first one.
     qsizetype first = 0;
-    qsizetype last = text.size();
+    qsizetype last = text.indexOf('\0');
+    if (last < 0)
+        last = text.size();
     while (first < last && blank(text[first]))
         ++first;
     while (last > first && blank(text[last - 1]))

@@ -77,6 +77,10 @@ TEST(HubRecord, ReadsTheTypeOrNamesTheFault)
         EXPECT_EQ(HubRecord(text).Problem, HubRecord::Fault::NotAnObject) << text;
     for (const char* text : {"{}", R"({"type":"1"})", R"({"type":1.5})"})
         EXPECT_EQ(HubRecord(text).Problem, HubRecord::Fault::NoType) << text;
+    // The parser ends the text at a NUL byte: what follows one is no part of the record's object.
+    EXPECT_EQ(HubRecord(QByteArrayView("{}\0\0D44;W\0Line A]\x03", 18)).Problem, HubRecord::Fault::NoType);
+    EXPECT_EQ(HubRecord(QByteArrayView("{\"type\":3}\0}", 12)).Type, 3);
+    EXPECT_EQ(HubRecord(QByteArrayView("{\0}", 3)).Problem, HubRecord::Fault::NotAnObject);
     EXPECT_EQ(HubRecord(R"({"type":7})").Arguments().Size(), 0u);
     // A record without a type still reads its members: the handshake's answer has none.
     const HubRecord answer(R"({"error":"refused"})");
