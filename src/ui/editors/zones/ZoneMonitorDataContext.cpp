@@ -14,6 +14,12 @@ namespace Controls::Devices {
 
 namespace DI = ConfigurationObjects::Devices::Interfaces;
 
+namespace {
+quint64 numberChanges = 0; // UI thread only, as the tiles
+} // namespace
+
+quint64 ZoneMonitorDataContext::NumberChanges() { return numberChanges; }
+
 ZoneMonitorDataContext::ZoneMonitorDataContext(std::weak_ptr<Repositories::IMorvContext> context, const ZonePtr& zone)
     : AnnouncementTile(ViewModels::Devices::MonitorTileLook::CommentForm::Zone, [this] { open(); }), m_context(std::move(context)), m_zone(zone)
 {
@@ -43,7 +49,11 @@ ZoneMonitorDataContext::ZoneMonitorDataContext(std::weak_ptr<Repositories::IMorv
 void ZoneMonitorDataContext::matchZoneNumber()
 {
     auto zone = m_zone.lock();
-    m_zoneNumber = zone ? std::optional<quint16>(static_cast<quint16>(zone->ZoneNumber())) : std::nullopt;
+    const auto number = zone ? std::optional<quint16>(static_cast<quint16>(zone->ZoneNumber())) : std::nullopt;
+    if (number == m_zoneNumber)
+        return;
+    m_zoneNumber = number;
+    ++numberChanges;
 }
 
 QString ZoneMonitorDataContext::Name() const

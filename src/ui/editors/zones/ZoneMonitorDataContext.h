@@ -28,9 +28,12 @@ public:
     /// The zone; none once the configuration dropped it.
     ZonePtr ZoneContext() const { return m_zone.lock(); }
     /// The zone's number as the controller names it (16 bits); none without a zone. Kept from
-    /// the zone's and its device's notifications: the page compares it for every tile at every
-    /// report, and a zone works its number out from its device.
+    /// the zone's and its device's notifications: the page finds tiles by it at every report, and
+    /// a zone works its number out from its device.
     std::optional<quint16> ZoneNumber() const { return m_zone.expired() ? std::nullopt : m_zoneNumber; }
+    /// Counts the changes of any zone tile's kept number (a new tile's first one included), so
+    /// that whoever finds tiles by number knows when to look again.
+    static quint64 NumberChanges();
 
     QString Name() const override;
     QString Description() const override;

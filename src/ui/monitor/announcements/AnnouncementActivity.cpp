@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <bitset>
 #include <exception>
+#include <numeric>
 
 namespace Views::ActivityMonitor {
 
@@ -267,21 +268,31 @@ void AnnouncementActivity::AnncActive(const RowPtr& row)
 {
     if (!ConnectedContext() || !row)
         return;
-    const QList<ZonePanelPtr> panels = m_zoneMonitors;
     ensurePanels();
-    // Every zone tile is checked at every report: membership by a bit per 16-bit zone number.
+    matchZoneIndex();
+    // A bit per 16-bit zone number: the row's zones, each looked up once.
     std::bitset<65536> zones;
-    for (const qint32 id : row->ZoneIDs())
-        zones.set(static_cast<quint16>(id));
-    for (const auto& panel : panels) {
-        panel->ForEachZone([&](ZoneMonitorDataContext& tile) {
-            const auto number = tile.ZoneNumber();
-            if (number && zones.test(*number))
-                tile.SetAttachedObject(row);
-            else if (tile.AttachedObject() == row)
-                tile.SetAttachedObject(nullptr);
-        });
+    std::vector<ZoneMonitorDataContext*> shown;
+    for (const qint32 id : row->ZoneIDs()) {
+        const auto number = static_cast<quint16>(id);
+        if (zones.test(number))
+            continue;
+        zones.set(number);
+        for (quint32 i = m_zoneTileStart[number]; i < m_zoneTileStart[number + 1u]; ++i) {
+            auto* tile = m_zoneTiles[i];
+            if (tile->ZoneNumber() == number) {
+                tile->SetAttachedObject(row);
+                shown.push_back(tile);
+            }
+        }
     }
+    auto& before = m_litZones[row.get()];
+    for (auto* tile : before) {
+        const auto number = tile->ZoneNumber();
+        if (tile->AttachedObject() == row && !(number && zones.test(*number)))
+            tile->SetAttachedObject(nullptr);
+    }
+    before = std::move(shown);
     bool lit = false;
     m_micMonitors->ForEachInput([&](InputMonitorDataContext& tile) {
         if (!lit && tile.MicNumber() == row->InputNum()) {
@@ -314,12 +325,9 @@ void AnnouncementActivity::AnncDone(const RowPtr& row)
     auto* online = ConnectedContext();
     if (!online || !row)
         return;
-    const QList<ZonePanelPtr> panels = m_zoneMonitors;
     ensurePanels();
-    if (row->IsAnnouncementDone() || !online->AnnouncementList().contains(row)) {
-        for (const auto& panel : panels)
-            panel->ForEachZone([](ZoneMonitorDataContext& tile) { tile.SetAttachedObject(nullptr); });
-    }
+    if (row->IsAnnouncementDone() || !online->AnnouncementList().contains(row))
+        releaseZoneTiles();
     m_micMonitors->ForEachInput([&](InputMonitorDataContext& tile) {
         if (tile.AttachedObject() == row)
             tile.SetAttachedObject(nullptr);
@@ -340,10 +348,48 @@ void AnnouncementActivity::AnncCleared()
     if (!ConnectedContext())
         return;
     ensurePanels();
-    for (const auto& panel : m_zoneMonitors)
-        panel->ForEachZone([](ZoneMonitorDataContext& tile) { tile.SetAttachedObject(nullptr); });
+    releaseZoneTiles();
     m_micMonitors->ForEachInput([](InputMonitorDataContext& tile) { tile.SetAttachedObject(nullptr); });
     m_extensionMonitors->ForEachExtension([](ExtensionMonitorDataContext& tile) { tile.SetAttachedObject(nullptr); });
+}
+
+void AnnouncementActivity::releaseZoneTiles()
+{
+    // Every tile, not only those the rows lit: releasing a dark tile costs no notification.
+    const QList<ZonePanelPtr> panels = m_zoneMonitors;
+    for (const auto& panel : panels)
+        panel->ForEachZone([](ZoneMonitorDataContext& tile) { tile.SetAttachedObject(nullptr); });
+    m_litZones.clear();
+}
+
+void AnnouncementActivity::matchZoneIndex()
+{
+    if (m_zoneIndexValid && m_zoneIndexNumbering == ZoneMonitorDataContext::NumberChanges())
+        return;
+    m_zoneIndexValid = true;
+    m_zoneIndexNumbering = ZoneMonitorDataContext::NumberChanges();
+    // One pass over the tiles, then a counting sort by number that keeps panel order within a
+    // number. What the rows lit is read back from the tiles: the index keeps no tile alive.
+    std::vector<std::pair<quint16, ZoneMonitorDataContext*>> found;
+    m_litZones.clear();
+    for (const auto& panel : m_zoneMonitors) {
+        panel->ForEachZone([&](ZoneMonitorDataContext& tile) {
+            if (const auto number = tile.ZoneNumber())
+                found.emplace_back(*number, &tile);
+            if (const auto& row = tile.AttachedAnnouncement())
+                m_litZones[row.get()].push_back(&tile);
+        });
+    }
+    m_zoneTileStart.assign(65537, 0);
+    for (const auto& entry : found)
+        ++m_zoneTileStart[entry.first + 1u];
+    std::partial_sum(m_zoneTileStart.begin(), m_zoneTileStart.end(), m_zoneTileStart.begin());
+    m_zoneTiles.resize(found.size());
+    for (const auto& [number, tile] : found)
+        m_zoneTiles[m_zoneTileStart[number]++] = tile;
+    // Each number's start has moved on to the next number's: back by one place.
+    std::copy_backward(m_zoneTileStart.begin(), m_zoneTileStart.end() - 1, m_zoneTileStart.end());
+    m_zoneTileStart[0] = 0;
 }
 
 void AnnouncementActivity::AnncSelected(const RowPtr& row)
@@ -402,6 +448,16 @@ void AnnouncementActivity::MatchZoneDeviceContexts()
     }
     m_pseudoDevices = pseudo;
     m_zoneMonitors = panels;
+    m_zoneIndexValid = false;
+    for (auto& subscription : m_panelSubscriptions)
+        subscription.Disconnect();
+    m_panelSubscriptions.clear();
+    for (const auto& panel : m_zoneMonitors) {
+        m_panelSubscriptions.push_back(panel->Objects().Subscribe(this, [this](const auto& change) {
+            if (change.Phase == GUI::ListChangePhase::After)
+                m_zoneIndexValid = false;
+        }));
+    }
     syncPanelWidgets();
 }
 

@@ -20,6 +20,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 class QGridLayout;
 class QPushButton;
@@ -76,6 +78,10 @@ private:
     void grdAnnouncements_DoubleClicked();
     void btnClearAnnouncements_Click();
     void syncPanelWidgets();
+    /// The zone tiles of the panels by zone number, rebuilt when a panel's tiles or a tile's
+    /// number changed.
+    void matchZoneIndex();
+    void releaseZoneTiles();
 
     GUI::DataGrid::QivDataGrid* m_grid;
     QPushButton* m_clearButton;
@@ -96,6 +102,18 @@ private:
     std::chrono::milliseconds m_replayDelay{1000};
     QTimer m_replayTimer;
     GUI::ListSubscription m_listSubscription;
+
+    // A report lights the tiles of its zones found here and releases those it lit before, so its
+    // cost follows its own zones, not the site's. The tiles of zone number n are
+    // m_zoneTiles[m_zoneTileStart[n]] up to m_zoneTiles[m_zoneTileStart[n + 1]]. The pointers
+    // hold while the index is valid: any change of a panel's tiles makes it invalid.
+    std::vector<quint32> m_zoneTileStart;
+    std::vector<Controls::Devices::ZoneMonitorDataContext*> m_zoneTiles;
+    bool m_zoneIndexValid = false;
+    quint64 m_zoneIndexNumbering = 0;
+    std::vector<GUI::ListSubscription> m_panelSubscriptions;
+    /// At least the zone tiles each row holds (a tile may since have gone to another row).
+    std::unordered_map<const ViewModels::DisplayAnnc*, std::vector<Controls::Devices::ZoneMonitorDataContext*>> m_litZones;
 };
 
 } // namespace Views::ActivityMonitor

@@ -27,11 +27,12 @@ void AnnouncementTile::SetSelectedObject(const RowPtr& value)
     emit PropertyChanged(QStringLiteral("BorderBrush"));
 }
 
-MonitorTileLook AnnouncementTile::Look() const
+MonitorTileLook AnnouncementTile::look(bool comments) const
 {
     const bool faulted = IsFaulted();
     const bool concerns = !faulted && m_selected && Concerns(*m_selected);
-    return MonitorTileLook::Of(faulted, m_attached.get(), concerns, BaseText(), m_form);
+    return comments ? MonitorTileLook::Of(faulted, m_attached.get(), concerns, BaseText(), m_form)
+                    : MonitorTileLook::ColoursOf(faulted, m_attached.get(), concerns);
 }
 
 void AnnouncementTile::FaultChanged()

@@ -35,9 +35,9 @@ public:
     virtual bool Concerns(const ViewModels::DisplayAnnc& row) const = 0;
 
     QString Comments() const final { return Look().Comments; }
-    QColor BackgroundBrush() const final { return Look().Background; }
-    QColor BorderBrush() const final { return Look().Border; }
-    MonitorTileLook Look() const;
+    QColor BackgroundBrush() const final { return look(false).Background; }
+    QColor BorderBrush() const final { return look(false).Border; }
+    MonitorTileLook Look() const { return look(true); }
     GUI::RelayCommand& ClickCommand() final { return m_click; }
     double BaseOpacity() const final { return 1.0; }
 
@@ -50,6 +50,8 @@ protected:
     void FaultChanged();
 
 private:
+    /// The look, with its tooltip only when `comments`.
+    MonitorTileLook look(bool comments) const;
     void lookChanged();
 
     MonitorTileLook::CommentForm m_form;

@@ -60,8 +60,33 @@ void DeviceObjectPanel::watchTiles()
 
 void DeviceObjectPanel::changed()
 {
-    // A tile raises several names per change, and the page changes many tiles at once.
-    update();
+    // A tile raises several names per change, and the page changes many tiles at once; a panel
+    // scrolled out of sight repaints nothing (each dirty widget costs a walk over its siblings).
+    if (m_repaintDue)
+        return;
+    m_repaintDue = true;
+    QMetaObject::invokeMethod(this, &DeviceObjectPanel::repaintShown, Qt::QueuedConnection);
+}
+
+void DeviceObjectPanel::repaintShown()
+{
+    m_repaintDue = false;
+    const QRect shown = shownRect();
+    if (!shown.isEmpty())
+        update(shown);
+}
+
+QRect DeviceObjectPanel::shownRect() const
+{
+    QRect shown = rect();
+    QPoint offset;
+    for (const QWidget* w = this; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        offset += w->pos();
+        shown &= w->parentWidget()->rect().translated(-offset);
+        if (shown.isEmpty())
+            return {};
+    }
+    return shown;
 }
 
 void DeviceObjectPanel::paintEvent(QPaintEvent* event)

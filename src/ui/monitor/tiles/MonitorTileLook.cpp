@@ -5,14 +5,12 @@
 
 namespace ViewModels::Devices {
 
-MonitorTileLook MonitorTileLook::Of(bool faulted, const ViewModels::DisplayAnnc* attached, bool selectedConcernsTile,
-                                    const QString& baseText, CommentForm form)
+MonitorTileLook MonitorTileLook::ColoursOf(bool faulted, const ViewModels::DisplayAnnc* attached, bool selectedConcernsTile)
 {
     MonitorTileLook look;
     if (faulted) {
         look.Background = QColor::fromRgba(Red);
         look.Border = QColor::fromRgba(Red);
-        look.Comments = baseText + QStringLiteral(" *OFFLINE*");
         return look;
     }
     look.Background = attached && attached->RealAnnc() ? attached->StatusColor() : QColor::fromRgba(DarkGray);
@@ -22,7 +20,16 @@ MonitorTileLook MonitorTileLook::Of(bool faulted, const ViewModels::DisplayAnnc*
         look.Border = sets::AnnouncementColors::ColorWheel(attached->AnncID());
     else
         look.Border = QColor::fromRgba(Black);
-    if (attached) {
+    return look;
+}
+
+MonitorTileLook MonitorTileLook::Of(bool faulted, const ViewModels::DisplayAnnc* attached, bool selectedConcernsTile,
+                                    const QString& baseText, CommentForm form)
+{
+    MonitorTileLook look = ColoursOf(faulted, attached, selectedConcernsTile);
+    if (faulted) {
+        look.Comments = baseText + QStringLiteral(" *OFFLINE*");
+    } else if (attached) {
         const QString pattern = form == CommentForm::Zone ? QStringLiteral("Announcement ID %1 (%2) - %3")
                                                           : QStringLiteral("Announcement ID: %1 (%2) - %3");
         look.Comments = pattern.arg(attached->AnncID()).arg(attached->AnncType(), attached->Status());

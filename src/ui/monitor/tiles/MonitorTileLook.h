@@ -31,6 +31,8 @@ struct MonitorTileLook {
     /// extension number).
     static MonitorTileLook Of(bool faulted, const ViewModels::DisplayAnnc* attached, bool selectedConcernsTile,
                               const QString& baseText, CommentForm form);
+    /// The same colours without the tooltip (no text to build: what a repaint reads).
+    static MonitorTileLook ColoursOf(bool faulted, const ViewModels::DisplayAnnc* attached, bool selectedConcernsTile);
 };
 
 } // namespace ViewModels::Devices

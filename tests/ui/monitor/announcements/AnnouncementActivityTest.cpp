@@ -139,6 +139,31 @@ TEST_F(Page, ALaterRecordReleasesTheZonesItLeftAndKeepsTheOthers)
     EXPECT_EQ(lit().value(b), 7);
 }
 
+TEST_F(Page, AReportFindsTilesByTheirNumbersAfterARenumberingOrARebuild)
+{
+    const qint32 shift = 1000;
+    const qint32 before = zone(1, 0);
+    auto r = row(8, {before});
+    report(r);
+    ASSERT_EQ(lit().value(before), 8);
+    site.Devices[1]->SetStart(*site.Devices[1]->Start() + shift);
+    const qint32 after = zone(1, 0);
+    ASSERT_NE(after, before);
+    r->RefillZoneIDs({before, after});
+    report(r);
+    EXPECT_EQ(lit().value(after), 8);
+    EXPECT_FALSE(lit().contains(before));
+
+    // New tiles for the same zones: the next report lights them.
+    for (const auto& panel : page->ZoneMonitors())
+        panel->MatchContexts();
+    report(r);
+    EXPECT_EQ(lit().value(after), 8);
+    r->RefillZoneIDs({});
+    report(r);
+    EXPECT_EQ(lit().value(after), 0);
+}
+
 TEST_F(Page, WhenOneOfTwoEndsTheOtherLightsItsZonesAgain)
 {
     const qint32 a = zone(0, 0), b = zone(1, 0), shared = zone(0, 2);
