@@ -158,6 +158,9 @@ struct BadReply {
     std::function<QCoro::Task<void>(MORVDomainServicesoapClient&)> call;
     Raised raised;
     const char* says; // a part of the message
+    // The request's overall deadline; none but the trickle's is meant to be reached, so the others
+    // keep a long one that a loaded machine does not reach either.
+    int deadlineMs = 60'000;
 };
 
 template <class T> QCoro::Task<void> discard(QCoro::Task<T> task)
@@ -227,7 +230,7 @@ const BadReply kBadReplies[] = {
      "operation `GetLevels`: none of the members of `QueryResultOfDeviceLevel`"},
     // A byte every 20 ms never pauses long enough for the transfer time-out; the deadline ends it.
     {"TricklesPastTheDeadline", [](FakeController& f) { f.failCall(QStringLiteral("RunSpecialCommand"), FakeController::Failure::Trickled(20)); },
-     runSpecialCommand, Raised::Communication, "did not complete within 300 ms"},
+     runSpecialCommand, Raised::Communication, "did not complete within 300 ms", 300},
     // A 200 answer whose gzip body does not decompress is an answer that cannot be read, never
     // "no answer in time".
     {"BrokenGzipBody",
@@ -251,8 +254,9 @@ TEST_P(BadReplies, FailWithTheirTypeAndSayWhere)
     const BadReply& bad = GetParam();
     TestSupport::FakeSettings settings;
     settings->SetMaxControllerReplyBytes(65536);
-    // Shorter than the transfer time-out (400 ms): a trickled status line counts as no progress.
-    settings->SetControllerRequestDeadlineMs(300);
+    // The trickle's is shorter than the transfer time-out (400 ms): a trickled status line counts
+    // as no progress.
+    settings->SetControllerRequestDeadlineMs(bad.deadlineMs);
     FakeController controller;
     controller.start();
     bad.arrange(controller);
