@@ -13,6 +13,7 @@
 #include "config/root/SaveValidations.h"
 #include "model/records/Morv.h"
 #include "support/ObjectLoad.h"
+#include "support/OwnerChain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,25 +25,10 @@ using Types::DeviceTypes;
 
 Model::Morv chainSite(qint32 count)
 {
-    Model::Morv record;
-    Model::MorvController local;
-    local.Type = Types::AnnouncementControllerType::Morv;
-    local.ID = 1;
-    local.IsMe = true;
-    local.SystemNumber = 1;
-    local.Description = QStringLiteral("Controller");
-    local.IP = QStringLiteral("127.0.10.2");
-    local.Netmask = QStringLiteral("255.255.0.0");
-    record.Controllers = QList<Model::MorvController>{local};
-    record.Devices.emplace();
-    for (qint32 index = 0; index < count; ++index) {
-        Model::Devices::Device device;
-        device.ID = index + 1;
-        device.Type = DeviceTypes::InternalAudioDevice;
-        device.DeviceName = QStringLiteral("audio %1").arg(index + 1);
-        device.OwnerDeviceID = index == 0 ? -1 : index;
-        record.Devices->append(device);
-    }
+    Model::Morv record = TestSupport::OwnerChainSite(DeviceTypes::InternalAudioDevice, count);
+    (*record.Controllers)[0].Description = QStringLiteral("Controller");
+    for (Model::Devices::Device& device : *record.Devices)
+        device.DeviceName = QStringLiteral("audio %1").arg(device.ID);
     return record;
 }
 

@@ -8,6 +8,7 @@
 #include "core/Messages.h"
 #include "model/records/Morv.h"
 #include "support/ObjectLoad.h"
+#include "support/OwnerChain.h"
 #include "support/ScriptedDialogHost.h"
 
 #include <gtest/gtest.h>
@@ -25,23 +26,7 @@ public:
     {
         GUI::Messages::SetDialogHost(host);
         // Five relays, the first owned by the controller, each further one by the one before.
-        Model::Morv record;
-        Model::MorvController local;
-        local.Type = Types::AnnouncementControllerType::Morv;
-        local.ID = 1;
-        local.IsMe = true;
-        local.SystemNumber = 1;
-        local.IP = QStringLiteral("127.0.10.2");
-        local.Netmask = QStringLiteral("255.255.0.0");
-        record.Controllers = QList<Model::MorvController>{local};
-        record.Devices.emplace();
-        for (qint32 id = 1; id <= 5; ++id) {
-            Model::Devices::Device device;
-            device.ID = id;
-            device.Type = DeviceTypes::LogicRelayA;
-            device.OwnerDeviceID = id == 1 ? -1 : id - 1;
-            record.Devices->append(device);
-        }
+        const Model::Morv record = TestSupport::OwnerChainSite(DeviceTypes::LogicRelayA, 5);
         root = TestSupport::LoadObjects(record);
     }
     ~DeviceAddressChainTest() override
