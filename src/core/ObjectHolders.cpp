@@ -4,21 +4,32 @@
 
 #include <QHash>
 
+#include <mutex>
+#include <shared_mutex>
+
 namespace GUI {
 
 namespace {
 
-// Holder meta-type id to the class it holds.
+// Holder meta-type id to the class it holds. Pages register holders as they open while a site may
+// be built on a worker thread, which reads them.
 QHash<int, const QMetaObject*>& holders()
 {
     static QHash<int, const QMetaObject*> table;
     return table;
 }
 
+std::shared_mutex& holdersLock()
+{
+    static std::shared_mutex lock;
+    return lock;
+}
+
 } // namespace
 
 void ObjectHolders::addHolder(QMetaType holder, const QMetaObject& heldClass)
 {
+    const std::unique_lock lock(holdersLock());
     holders().insert(holder.id(), &heldClass);
 }
 
@@ -30,6 +41,7 @@ const QMetaObject* ObjectHolders::HeldClass(QMetaType type)
         return type.metaObject();
     if (type == QMetaType::fromType<ViewModelPtr>())
         return &QivViewModelBase::staticMetaObject;
+    const std::shared_lock lock(holdersLock());
     return holders().value(type.id(), nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "core/QivViewModelBase.h"
 
 #include "core/ChangeCount.h"
+#include "core/ObjectHandOver.h"
 #include "core/ObjectHolders.h"
 
 #include <QMetaProperty>
@@ -41,7 +42,7 @@ bool holdsEqual(const ViewModelList& list, const QivViewModelBase& object)
 
 } // namespace
 
-QivViewModelBase::QivViewModelBase() = default;
+QivViewModelBase::QivViewModelBase() { ObjectHandOver::Note(this); }
 QivViewModelBase::~QivViewModelBase() = default;
 
 void QivViewModelBase::setIsDirty(bool value)

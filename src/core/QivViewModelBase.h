@@ -5,7 +5,8 @@
 //
 // Objects are QObjects without a QObject parent, created with std::make_shared and owned through
 // std::shared_ptr by their owner's lists; the tree walks below follow OwnedObjects(), parents before
-// children. Every object lives on the UI thread; nothing here takes a lock.
+// children. Every object lives on the UI thread once anything can reach it (a tree may be built on
+// a worker thread and handed over as one: ObjectHandOver); nothing here takes a lock.
 //
 // Setter convention (through SetProperty): return when the value is unchanged; otherwise store it,
 // TrackPropertyChanged(true, own name), then TrackPropertyChanged(false, ...) for each computed

@@ -1,6 +1,8 @@
 #pragma once
 // A command an editor binds a button to: what it does, and whether it can run now.
 
+#include "core/ObjectHandOver.h"
+
 #include <QObject>
 
 #include <functional>
@@ -15,6 +17,7 @@ public:
     RelayCommand(std::function<void()> execute, std::function<bool()> canExecute = {})
         : m_execute(std::move(execute)), m_canExecute(std::move(canExecute))
     {
+        ObjectHandOver::Note(this);
     }
 
     bool CanExecute() const { return !m_canExecute || m_canExecute(); }

@@ -1,6 +1,7 @@
 #include "config/actions/ActionIndex.h"
 
 #include "config/actions/MorvAction.h"
+#include "core/ObjectHandOver.h"
 #include "config/devices/interfaces/IDevice.h"
 #include "config/interfaces/IActionOwner.h"
 
@@ -30,6 +31,7 @@ bool names(MorvAction& action, std::optional<qint32> deviceID, std::optional<Typ
 
 ActionIndex::ActionIndex(const ActionList& actions) : m_actions(&actions)
 {
+    GUI::ObjectHandOver::Note(&m_context);
     actions.Subscribe(&m_context, [this](const GUI::ListChange<ActionPtr>& change) { listChanged(change); });
 }
 

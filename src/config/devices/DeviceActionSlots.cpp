@@ -15,6 +15,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -28,8 +29,11 @@ using Types::LogicStates;
 namespace {
 
 // Loading sets this false while it attaches every action and true once it has built every
-// device's slots and effective actions, so a bulk load does not rebuild them per action.
-bool refreshActionList = false;
+// device's slots and effective actions, so a bulk load does not rebuild them per action. A pause
+// holds the refresh off on its own thread only: a site built on a worker thread does not hold off
+// the objects the window is working with.
+std::atomic<bool> refreshActionList{false};
+thread_local int refreshPauses = 0;
 
 constexpr qint32 firstAccessoryKey = 32756;
 
@@ -440,8 +444,14 @@ QString logicSlotDescription(const std::optional<qint32>& logicId, LogicStates s
 
 } // namespace
 
-bool DeviceActionSlots::RefreshActionList() { return refreshActionList; }
+bool DeviceActionSlots::RefreshActionList() { return refreshActionList && refreshPauses == 0; }
 void DeviceActionSlots::SetRefreshActionList(bool value) { refreshActionList = value; }
+void DeviceActionSlots::PauseRefresh() { ++refreshPauses; }
+void DeviceActionSlots::ResumeRefresh()
+{
+    --refreshPauses;
+    refreshActionList = true;
+}
 
 DeviceActionSlots::DeviceActionSlots(GUI::QivViewModelBase& object, Interfaces::IDevice& device,
                                      ConfigurationObjects::Interfaces::IActionOwner& owner, Interfaces::IDeviceActionSlotsHost& host)
@@ -703,7 +713,7 @@ void DeviceActionSlots::AddAction(const ActionPtr& action)
         root->AddAction(action);
     else if (!m_actions.contains(action))
         m_actions.Append(action);
-    if (refreshActionList) {
+    if (RefreshActionList()) {
         BuildEffectiveActions();
         m_object.TrackPropertyChanged(false, Interfaces::IDevice::ActionStringProperty);
     }
@@ -718,7 +728,7 @@ void DeviceActionSlots::RemoveAction(const ActionPtr& action)
     if (auto* root = dynamic_cast<ConfigurationObjects::Interfaces::IActionOwner*>(m_device.ParentSystem()))
         root->RemoveAction(action);
     m_actions.Remove(action);
-    if (refreshActionList) {
+    if (RefreshActionList()) {
         BuildEffectiveActions();
         m_object.TrackPropertyChanged(false, Interfaces::IDevice::ActionStringProperty);
     }

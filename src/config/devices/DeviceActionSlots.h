@@ -93,6 +93,10 @@ public:
 
     static bool RefreshActionList();
     static void SetRefreshActionList(bool value);
+    /// Holds the refresh off on this thread until the matching ResumeRefresh, which then turns the
+    /// switch on (ActionRefreshPause).
+    static void PauseRefresh();
+    static void ResumeRefresh();
 
     // ---- The device's actions ----
     /// The device's actions in the order of the root's list, made current first.

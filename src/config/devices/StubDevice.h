@@ -8,6 +8,7 @@
 // capability flags from its type except IsIpSpeaker. A value it was never given answers its empty
 // default. Lives on the UI thread.
 
+#include "core/ObjectHandOver.h"
 #include "config/devices/interfaces/IAudioZoneOwner.h"
 #include "config/devices/interfaces/IDanteModuleOwner.h"
 #include "config/devices/interfaces/IDevice.h"
@@ -40,7 +41,7 @@ public:
     using ListFilter = std::function<bool(const GUI::ViewModelPtr&)>;
 
     /// `root` is non-owning and may be none.
-    explicit StubDevice(IMorv* root = nullptr) : m_ParentSystem(root) {}
+    explicit StubDevice(IMorv* root = nullptr) : m_ParentSystem(root) { GUI::ObjectHandOver::Note(this); }
 
     /// A configuration device of the stub's type in `system` (the stub's own root when none is
     /// given), with its description, address, MAC address, mic number, frame number and copies of

@@ -1,5 +1,6 @@
 #include "config/faults/DisplayFault.h"
 
+#include "core/ObjectHandOver.h"
 #include "config/controllers/ILocalMorvController.h"
 #include "config/devices/interfaces/IDevice.h"
 #include "core/IMorv.h"
@@ -16,6 +17,7 @@ DisplayFault::DisplayFault(IMorv* root, quint32 faultID, quint16 faultType, quin
     : m_parentSystem(root), m_faultID(faultID), m_faultType(faultType), m_faultNumber(faultNumber),
       m_firstOccurrence(zeroDate()), m_lastOccurrence(zeroDate())
 {
+    GUI::ObjectHandOver::Note(this);
 }
 
 void DisplayFault::SetSuppressed(bool value)

@@ -1,6 +1,7 @@
 #include "config/root/EntryCodeIndex.h"
 
 #include "config/actions/MorvAction.h"
+#include "core/ObjectHandOver.h"
 
 #include <algorithm>
 #include <iterator>
@@ -22,6 +23,7 @@ bool sameRanges(const QList<EntryCodeRangeEntry>& a, const QList<EntryCodeRangeE
 
 EntryCodeIndex::EntryCodeIndex(const Actions& actions) : m_actions(&actions)
 {
+    GUI::ObjectHandOver::Note(&m_context);
     actions.Subscribe(&m_context, [this](const GUI::ListChange<std::shared_ptr<MorvAction>>& change) { onListChanged(change); });
 }
 

@@ -1,5 +1,6 @@
 #include "config/root/ListedObjectWatch.h"
 
+#include "core/ObjectHandOver.h"
 #include "core/QivViewModelBase.h"
 
 namespace ConfigurationObjects {
@@ -7,6 +8,7 @@ namespace ConfigurationObjects {
 ListedObjectWatch::ListedObjectWatch(QString property, std::function<void()> changed)
     : m_property(std::move(property)), m_changed(std::move(changed))
 {
+    GUI::ObjectHandOver::Note(&m_context);
 }
 
 void ListedObjectWatch::watch(QObject* object, bool present)

@@ -417,6 +417,19 @@ QCoro::Task<void> MorvDefaulter::EnsureDefaultTelephoneTemplatesAsync(IMorv* roo
     }
 }
 
+bool MorvDefaulter::MayAskAtDefaults(IMorv& root)
+{
+    for (const qint32 id : menuTemplateIds) {
+        if (templateWithId(root, id))
+            continue;
+        for (const auto& held : root.TelephoneTemplates()) {
+            if (held && MightBeBuiltIn(*held, id))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool MorvDefaulter::MightBeBuiltIn(Telephone::ITelephoneTemplate& candidate, qint32 builtInId)
 {
     const auto olderId = olderIdOf(builtInId);

@@ -60,6 +60,10 @@ public:
     /// Creates, adopts (asking the operator) or refreshes the built-in telephone menus and adds
     /// the password template. Errors are reported, never thrown.
     static QCoro::Task<void> EnsureDefaultTelephoneTemplatesAsync(IMorv* root);
+    /// Whether the built-in defaults could ask the operator something about `root` (an older copy
+    /// of a missing built-in menu may be adopted): when not, they run to their end at once, on any
+    /// thread.
+    static bool MayAskAtDefaults(IMorv& root);
 
     /// Whether `candidate` is an older copy of the built-in template `builtInId`: it carries the
     /// older ID with the built-in keys and actions in order, or the built-in ID itself.

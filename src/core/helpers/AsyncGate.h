@@ -8,6 +8,8 @@
 //
 // Lives on the thread of its waiters (the UI thread). Waiters are let in in the order they came.
 
+#include "core/ObjectHandOver.h"
+
 #include <QObject>
 #include <QCoro/QCoroTask>
 
@@ -21,7 +23,7 @@ class AsyncGate : public QObject {
     Q_OBJECT
 
 public:
-    AsyncGate() = default;
+    AsyncGate() { GUI::ObjectHandOver::Note(this); }
 
     /// A wait without a time limit: the gate must outlive its waiters.
     static constexpr std::chrono::milliseconds NoTimeout{-1};

@@ -1,12 +1,13 @@
 #include "core/helpers/EnumDataProvider.h"
 
+#include "core/ObjectHandOver.h"
 #include "core/types/EnumNames.h"
 
 #include <QMetaObject>
 
 namespace Helpers {
 
-EnumDataProvider::EnumDataProvider(QObject* parent) : QObject(parent) {}
+EnumDataProvider::EnumDataProvider(QObject* parent) : QObject(parent) { GUI::ObjectHandOver::Note(this); }
 
 void EnumDataProvider::SetEnumType(std::optional<QMetaType> enumType)
 {

@@ -1,5 +1,7 @@
 #include "config/tools/md5/Md5.h"
 
+#include "core/ObjectHandOver.h"
+
 #include <QCryptographicHash>
 #include <QMetaMethod>
 #include <QtEndian>
@@ -8,6 +10,7 @@ namespace ConfigurationObjects::Tools {
 
 Md5::Md5()
 {
+    GUI::ObjectHandOver::Note(this);
     SetValue(QString());
 }
 
