@@ -1,8 +1,8 @@
 // A stored system of the large site (5,000 devices) saved to and loaded from its folder by the
 // offline context: the wall time of each, and the longest time the UI thread's event loop was held
-// up meanwhile (the record is parsed, printed, read and written on pool threads; what remains on
-// the UI thread is the root's own work: building the objects from the record and the record from
-// the objects, and the built-in defaults).
+// up meanwhile (the record is parsed, printed, read and written on pool threads; the load builds
+// the objects, the defaults and the load's completion on a worker thread and hands the tree to the
+// UI thread; what remains on the UI thread for the save is building the record from the objects).
 #include "EventLoopStall.h"
 #include "LargeSite.h"
 
@@ -90,7 +90,9 @@ void OfflineLoad(benchmark::State& state)
     double longest = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // Shown to nothing before it has loaded, as the known systems' contexts are.
         auto context = newContext();
+        context->LetFirstLoadReplaceRoot();
         state.ResumeTiming();
         longest = std::max(longest, drive(&load, *context));
         state.PauseTiming();

@@ -5,9 +5,10 @@
 // longest time the UI thread's event loop was held up meanwhile, the time until the load itself
 // returned, and the requests the load started (settings, configuration, the side documents the
 // record does not carry, images, template backgrounds, sound cards, the user, the playlists and
-// both notices of the sound card). The configuration's JSON is read on a pool thread; what is
-// left on the UI thread is the root's own work: building the objects from the record, the
-// implied devices, the defaults and marking the tree clean.
+// both notices of the sound card). The configuration's JSON is read on a pool thread and its
+// objects are built on a worker thread; what is left on the UI thread is the root's own work
+// around them: the implied devices, the defaults and the load's completion (LoadCompletion),
+// which writes the tree twice.
 #include "BenchApplication.h"
 #include "ControllerThread.h"
 #include "LargeSite.h"
@@ -54,9 +55,12 @@ void OnlineLoadAll(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         controller.Run([](TestSupport::FakeController& fake) { fake.clearRequests(); });
+        // The context alone holds its root, shown to nothing before it has loaded, as when a
+        // system is opened by its address.
         auto root = std::make_shared<ConfigurationObjects::Morv>();
         root->SetUId(SiteId);
-        auto context = std::make_unique<Repositories::ConnectedMorvContext>(root);
+        auto context = std::make_unique<Repositories::ConnectedMorvContext>(std::move(root));
+        context->LetFirstLoadReplaceRoot();
         context->SetIpAddress(controller.AddressText());
         state.ResumeTiming();
         QElapsedTimer clock;

@@ -1,8 +1,8 @@
 // The repository of known systems: the start-up over 20 stored systems, one of them the large site
 // (5,000 devices), and the export and import of a system holding 200 MB of recorded messages. Each
 // gives its wall time, and the longest time the UI thread's event loop was held up meanwhile (the
-// folder listing, the archives and the JSON run on pool threads; the roots are built on the UI
-// thread); the archive benchmarks also give the takes' MB/s.
+// folder listing, the archives and the JSON run on pool threads; the roots are built on worker
+// threads and handed to the UI thread); the archive benchmarks also give the takes' MB/s.
 #include "BenchApplication.h"
 #include "EventLoopStall.h"
 #include "LargeSite.h"

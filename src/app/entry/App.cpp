@@ -218,6 +218,9 @@ QCoro::Task<> App::launchConnectedAsync(QString address)
         if (!self || attempt != m_attempt)
             co_return;
         context = m_services.Contexts->MakeOnline(std::make_shared<ConfigurationObjects::Morv>(), address);
+        // Its window is made once it has loaded.
+        if (auto* memory = dynamic_cast<Repositories::InMemoryMorvContext*>(context.get()))
+            memory->LetFirstLoadReplaceRoot();
     } catch (...) {
         if (!self || attempt != m_attempt)
             co_return;

@@ -27,6 +27,10 @@
 #include <optional>
 #include <span>
 
+namespace ConfigurationObjects {
+class Morv;
+}
+
 namespace Repositories {
 
 class ConnectedMorvContext;
@@ -43,6 +47,10 @@ public:
     static std::span<const Row> Rows();
     /// Every row, in order.
     static void Apply(ConnectedMorvContext& context, const DomainServices::ApplicationSettings& settings);
+    /// The rows that go to the root (MaxExtensionCount, SoundcardMode, RequireSystemNumberUniqueness,
+    /// EntryCodeRanges, Use16GroupBundles), in order, to `root`: a root built afresh for the
+    /// configuration takes what the settings gave the one it replaces.
+    static void ApplyToRoot(ConfigurationObjects::Morv& root, const DomainServices::ApplicationSettings& settings);
     /// The mode a SystemType text names, compared in lower case ("tel", "transit", "morv",
     /// "morvskerrit"); none for any other text and for none.
     static std::optional<MorvSystemMode> SystemModeOf(const std::optional<QString>& systemType);

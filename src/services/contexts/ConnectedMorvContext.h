@@ -26,6 +26,7 @@
 #include "services/soap/Authorization.h"
 #include "services/soap/LurmetServicesoapClient.h"
 #include "services/soap/MORVDomainServicesoapClient.h"
+#include "services/soap/contracts/ApplicationSettings.h"
 #include "services/soap/contracts/ApplicationUser.h"
 #include "services/soap/contracts/ArrayOfXElement.h"
 #include "services/soap/contracts/DiscoveredDevice.h"
@@ -332,6 +333,9 @@ private:
     using RequestStarts = QList<std::function<void()>>;
     QCoro::Task<> startInTurnsAsync(RequestStarts starts);
     QCoro::Task<> loadConfigurationAsync(SecondaryLoad::Generation load, RequestStarts& starts);
+    /// Builds the controller's configuration into the root: away from the window into a root of
+    /// its own when nothing is shown the root yet (takeUnseenRoot), else in place.
+    QCoro::Task<> parseConfigurationAsync(std::shared_ptr<const Model::Morv> record, bool holdsModules);
     QCoro::Task<> loadSkerritAsync();
     void loadSideDocuments(SecondaryLoad::Generation load, const Model::Morv& model);
     void loadDeviceDocuments(SecondaryLoad::Generation load, const Model::Morv& model, RequestStarts& starts);
@@ -426,6 +430,8 @@ private:
     bool m_isUpdating = false;
     qint32 m_softwareUpdateProgress = 0;
     bool m_mayPostConfiguration = false;
+    // What the last settings gave the root, for a root built afresh for the configuration.
+    std::optional<DomainServices::ApplicationSettings> m_rootSettings;
     bool m_controllerHasNoConfiguration = false;
     bool m_loadFailed = false;
     std::optional<std::shared_ptr<Model::Morv>> m_configurationAnswer;

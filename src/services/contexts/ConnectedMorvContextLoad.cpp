@@ -34,6 +34,7 @@
 #include "core/AsyncExtensions.h"
 #include "core/IModelParser.h"
 #include "core/Messages.h"
+#include "core/ObjectHandOver.h"
 #include "core/helpers/FailureText.h"
 #include "logging/Logger.h"
 #include "model/json/Json.h"
@@ -310,6 +311,7 @@ QCoro::Task<> ConnectedMorvContext::LoadSettingsAsync()
         co_return;
     }
     ApplicationSettingsTable::Apply(*this, *settings);
+    m_rootSettings = std::move(settings);
 }
 
 // ---- the whole load ----
@@ -318,7 +320,7 @@ QCoro::Task<> ConnectedMorvContext::LoadAllDataAsync()
 {
     Q_ASSERT(QThread::currentThread() == thread());
     const QPointer<ConnectedMorvContext> self(this);
-    const auto root = ConfigSystem();
+    // The root is asked for at each step: the configuration may be built into a new one.
     // A load still running for an earlier call applies nothing more from here on.
     const SecondaryLoad::Generation load = m_secondary->Begin();
     SetLoaded(false);
@@ -354,6 +356,7 @@ QCoro::Task<> ConnectedMorvContext::LoadAllDataAsync()
                 co_await std::move(*soundcards);
             if (!self)
                 co_return;
+            const auto root = ConfigSystem();
             co_await ConfigurationObjects::Helpers::MorvDefaulter::ApplyBuiltInDefaultsAsync(root.get());
             if (!self)
                 co_return;
@@ -364,19 +367,19 @@ QCoro::Task<> ConnectedMorvContext::LoadAllDataAsync()
         // Clean as the controller holds it, with what a save would repair repaired now and shown
         // as a change; the documents still coming mark clean only what they fill, so an edit made
         // meanwhile is never taken for the controller's.
-        ConfigurationObjects::LoadCompletion::Finish(*root);
+        ConfigurationObjects::LoadCompletion::Finish(*ConfigSystem());
         m_secondary->Seal(load);
     } catch (const ConfigurationError& error) {
         if (!self)
             co_return;
-        root->FillOutDevices();
+        ConfigSystem()->FillOutDevices();
         GUI::Messages::SendError(QString::fromUtf8(error.what()));
         failure = QString::fromUtf8(error.what());
     } catch (const std::exception& error) {
         if (!self)
             co_return;
         Logger::Warning(error, "The online load failed");
-        root->FillOutDevices();
+        ConfigSystem()->FillOutDevices();
         GUI::Messages::SendError(QStringLiteral("Error getting system settings"));
         failure = QString::fromUtf8(error.what());
     }
@@ -487,17 +490,70 @@ QCoro::Task<ConnectedMorvContext::ConfigurationRead> ConnectedMorvContext::readC
     co_return read;
 }
 
+QCoro::Task<> ConnectedMorvContext::parseConfigurationAsync(std::shared_ptr<const Model::Morv> record, bool holdsModules)
+{
+    const QPointer<ConnectedMorvContext> self(this);
+    if (!takeUnseenRoot()) {
+        const auto root = ConfigSystem();
+        if (holdsModules)
+            root->HoldNetworkAudioUnits();
+        try {
+            root->ParseModel(*record);
+        } catch (const std::exception& error) {
+            throw ConfigurationError(QString::fromUtf8(error.what()));
+        }
+        co_return;
+    }
+    // A new root takes what the settings and the caller gave the one it replaces; a failure
+    // part-way leaves what was built, as a read in place would.
+    struct Built {
+        std::shared_ptr<ConfigurationObjects::Morv> Root;
+        std::exception_ptr Failure;
+    };
+    const auto build = [record, settings = m_rootSettings, id = ConfigSystem()->UId(), holdsModules, target = thread()] {
+        Built built;
+        GUI::ObjectHandOver handOver(target);
+        try {
+            built.Root = std::make_shared<ConfigurationObjects::Morv>();
+            if (!id.isNull())
+                built.Root->SetUId(id);
+            if (settings)
+                ApplicationSettingsTable::ApplyToRoot(*built.Root, *settings);
+            if (holdsModules)
+                built.Root->HoldNetworkAudioUnits();
+            built.Root->ParseModel(*record);
+        } catch (...) {
+            built.Failure = std::current_exception();
+        }
+        handOver.Finish();
+        return built;
+    };
+    Built built = co_await QtConcurrent::run(build);
+    if (!self)
+        co_return;
+    if (built.Root)
+        adoptRoot(std::move(built.Root));
+    if (built.Failure) {
+        try {
+            std::rethrow_exception(built.Failure);
+        } catch (const std::exception& error) {
+            throw ConfigurationError(QString::fromUtf8(error.what()));
+        }
+    }
+}
+
 QCoro::Task<> ConnectedMorvContext::loadConfigurationAsync(SecondaryLoad::Generation load, RequestStarts& starts)
 {
     const QPointer<ConnectedMorvContext> self(this);
-    const auto root = ConfigSystem();
     m_mayPostConfiguration = false;
     m_controllerHasNoConfiguration = false;
-    const ConfigurationRead read = co_await readConfigurationAsync();
+    ConfigurationRead read = co_await readConfigurationAsync();
     if (!self)
         co_return;
     if (!read.Failure.isNull())
         throw ConfigurationError(read.Failure);
+    // Freeing a large site's record would hold the window up: it goes on a pool thread.
+    const ReleaseOnPool released(read.Record);
     if (read.Record) {
         const Model::Morv& model = *read.Record;
         m_controllerHasNoConfiguration = !model.UId;
@@ -505,14 +561,11 @@ QCoro::Task<> ConnectedMorvContext::loadConfigurationAsync(SecondaryLoad::Genera
         // carry some (a site sent up before its card was known): they stay as read, and the user
         // is told, until the card is changed.
         using ConfigurationObjects::SoundcardAdmission;
-        const bool holdsModules = root->SoundcardTypeKnown() && SoundcardAdmission::DropsModulesOf(root->SoundcardType(), model);
-        if (holdsModules)
-            root->HoldNetworkAudioUnits();
-        try {
-            root->ParseModel(model);
-        } catch (const std::exception& error) {
-            throw ConfigurationError(QString::fromUtf8(error.what()));
-        }
+        const bool holdsModules = ConfigSystem()->SoundcardTypeKnown() && SoundcardAdmission::DropsModulesOf(ConfigSystem()->SoundcardType(), model);
+        co_await parseConfigurationAsync(read.Record, holdsModules);
+        if (!self)
+            co_return;
+        const auto root = ConfigSystem();
         // The window may breathe between building the objects and looking through them.
         co_await NextTurn{};
         if (!self)
@@ -530,6 +583,7 @@ QCoro::Task<> ConnectedMorvContext::loadConfigurationAsync(SecondaryLoad::Genera
         GUI::Messages::SendStatus(QStringLiteral("Morv Configuration Loaded"));
     } else {
         m_controllerHasNoConfiguration = true;
+        const auto root = ConfigSystem();
         co_await ConfigurationObjects::Helpers::MorvDefaulter::InitializeEmptySystemWithDefaultsAsync(root.get());
         if (!self)
             co_return;

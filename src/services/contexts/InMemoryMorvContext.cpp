@@ -1,6 +1,7 @@
 #include "services/contexts/InMemoryMorvContext.h"
 
 #include "config/controllers/ILocalMorvController.h"
+#include "config/controllers/LocalMorvController.h"
 #include "config/controllers/RemoteMorvSystem.h"
 #include "config/devices/Device.h"
 #include "config/devices/ambient/AmbientBase.h"
@@ -21,6 +22,7 @@
 #include "config/stations/touch/TouchMicTemplate.h"
 #include "core/AsyncExtensions.h"
 #include "core/Messages.h"
+#include "core/ObjectHandOver.h"
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"
 #include "logging/Logger.h"
@@ -39,7 +41,9 @@
 #include "services/contexts/ZoneLookup.h"
 #include "services/soap/Authorization.h"
 
+#include <QCoro/QCoroFuture>
 #include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QThread>
 
 #include <pugixml.hpp>
@@ -381,56 +385,177 @@ QCoro::Task<InMemoryMorvContext::GenericResponse> InMemoryMorvContext::SuccessAs
 
 // ---- Load ----
 
+namespace {
+
+// What the building of a stored site's objects tells its context, and how far it came.
+struct StoredBuild {
+    bool HoldsModules = false;
+    bool PartnerRead = false;
+    std::shared_ptr<ConfigurationObjects::RemoteMorvSystem> Partner;
+    bool RecordRead = false;
+    // The defaults, the implied devices and the load's completion ran with the objects.
+    bool Completed = false;
+};
+
+// The steps of a stored site's load that build its objects, in order: the sound card (the Dante
+// module lists and the remote transports depend on it; without a stored card it stays unknown, and
+// the modules stay as read), the partner, the record and its side parts. A failed step throws, and
+// those before it stay applied.
+void buildStored(ConfigurationObjects::Morv& root, const StoredSystem& stored, StoredBuild& built)
+{
+    if (stored.Settings && stored.Settings->SoundcardType) {
+        root.SetSoundcardType(*stored.Settings->SoundcardType);
+        built.HoldsModules = ConfigurationObjects::SoundcardAdmission::DropsModulesOf(*stored.Settings->SoundcardType, stored.Record);
+        if (built.HoldsModules)
+            root.HoldNetworkAudioUnits();
+    }
+    stored.ThrowIfFailedAt(StoredSystem::Step::Settings);
+    if (stored.HasPartner) {
+        built.Partner = std::make_shared<ConfigurationObjects::RemoteMorvSystem>();
+        if (stored.Partner)
+            built.Partner->ParseModel(*stored.Partner);
+        built.PartnerRead = true;
+    }
+    stored.ThrowIfFailedAt(StoredSystem::Step::Partner);
+    try {
+        root.ParseModel(stored.Record);
+    } catch (const std::exception& error) {
+        throw StorageError(QStringLiteral("%1: %2").arg(QLatin1String(StoredSystem::ConfigurationFile), QString::fromUtf8(error.what())));
+    }
+    built.RecordRead = true;
+    root.ParseToneScheduleModel(stored.Record);
+    root.ParseGroupsModel(stored.Record);
+    root.ParseMicPasswordsModel(stored.Record);
+}
+
+// The defaults and the implied devices: on the UI thread, where the defaults may ask.
+QCoro::Task<> completeStoredAsync(std::shared_ptr<ConfigurationObjects::Morv> root)
+{
+    co_await ConfigurationObjects::Helpers::MorvDefaulter::ApplyBuiltInDefaultsAsync(root.get());
+    if (root->LocalSystem())
+        root->FillOutDevices();
+}
+
+// A stored site read and built on a worker thread into a root of its own, handed to the UI thread
+// as one. The record is dropped there too: copying or freeing a large site's record would hold the
+// window up as well. What the load still needs of the files (the saved state) comes back with it.
+struct BuiltElsewhere {
+    std::shared_ptr<ConfigurationObjects::Morv> Root;
+    StoredBuild Build;
+    std::exception_ptr Failure;
+    StoredSystem Rest;
+};
+
+BuiltElsewhere buildElsewhere(const SystemFolder& folder, QUuid id, bool withLocalController, QThread* target)
+{
+    BuiltElsewhere result;
+    GUI::ObjectHandOver handOver(target);
+    try {
+        StoredSystem stored = StoredSystem::Read(folder);
+        // The steps are applied in order up to the file that failed; those before it stay applied.
+        stored.ThrowIfFailedAt(StoredSystem::Step::Configuration);
+        result.Root = std::make_shared<ConfigurationObjects::Morv>();
+        result.Root->SetUId(id);
+        if (withLocalController)
+            result.Root->AddController(std::make_shared<ConfigurationObjects::Controllers::LocalMorvController>(result.Root.get()));
+        try {
+            buildStored(*result.Root, stored, result.Build);
+            // The defaults run here to their end when they cannot ask the operator anything; when
+            // they can, they and what follows them are left to the UI thread.
+            using ConfigurationObjects::Helpers::MorvDefaulter;
+            if (!MorvDefaulter::MayAskAtDefaults(*result.Root)) {
+                std::exception_ptr thrown;
+                const auto complete = [&]() -> QCoro::Task<> {
+                    try {
+                        co_await completeStoredAsync(result.Root);
+                    } catch (...) {
+                        thrown = std::current_exception();
+                    }
+                };
+                const QCoro::Task<> defaults = complete();
+                if (!defaults.isReady())
+                    throw std::logic_error("the built-in defaults waited on a worker thread");
+                if (thrown)
+                    std::rethrow_exception(thrown);
+                stored.ThrowIfFailedAt(StoredSystem::Step::State);
+                ConfigurationObjects::LoadCompletion::Finish(*result.Root);
+                result.Build.Completed = true;
+            }
+        } catch (...) {
+            result.Failure = std::current_exception();
+        }
+        stored.Record = Model::Morv();
+        result.Rest = std::move(stored);
+    } catch (const StorageError&) {
+        result.Failure = std::current_exception();
+    } catch (const std::exception& error) {
+        result.Failure = std::make_exception_ptr(StorageError(QString::fromUtf8(error.what())));
+    }
+    handOver.Finish();
+    return result;
+}
+
+} // namespace
+
+bool InMemoryMorvContext::takeUnseenRoot()
+{
+    return std::exchange(m_rootReplaceable, false) && m_configSystem.use_count() == 1 && m_configSystem->DeviceList().isEmpty()
+           && m_configSystem->ControllerList().size() <= 1;
+}
+
 QCoro::Task<> InMemoryMorvContext::LoadBaseDataAsync()
 {
     // The root's objects are built here: from another thread nothing would say so until later.
     Q_ASSERT(QThread::currentThread() == thread());
     m_loaded = false;
-    const auto root = m_configSystem;
-    const auto work = [folder = systemFolder()] { return StoredSystem::Read(folder); };
-    StoredSystem stored = co_await onPool(work);
-    // The steps are applied in order up to the file that failed; those before it stay applied.
-    stored.ThrowIfFailedAt(StoredSystem::Step::Configuration);
-    // Before the record: the Dante module lists and the remote transports depend on the sound card.
-    // Without a stored card it stays unknown, and the modules stay as read.
     m_soundcardNotice.clear();
-    bool holdsModules = false;
-    if (stored.Settings && stored.Settings->SoundcardType) {
-        root->SetSoundcardType(*stored.Settings->SoundcardType);
-        holdsModules = ConfigurationObjects::SoundcardAdmission::DropsModulesOf(*stored.Settings->SoundcardType, stored.Record);
-        if (holdsModules)
-            root->HoldNetworkAudioUnits();
+    // A root nothing is shown yet (a stored system being opened or listed) is read and built where
+    // the window does not wait, then taken as it is; one that others may see is read in place.
+    const bool unseen = takeUnseenRoot();
+    StoredSystem stored;
+    StoredBuild built;
+    std::exception_ptr failure;
+    if (unseen) {
+        const auto build = [folder = systemFolder(), id = m_configSystem->UId(), withLocal = bool(m_configSystem->LocalSystem()),
+                            target = thread()] { return buildElsewhere(folder, id, withLocal, target); };
+        BuiltElsewhere elsewhere = co_await QtConcurrent::run(build);
+        if (elsewhere.Root)
+            adoptRoot(std::move(elsewhere.Root));
+        built = std::move(elsewhere.Build);
+        failure = elsewhere.Failure;
+        stored = std::move(elsewhere.Rest);
+    } else {
+        const auto work = [folder = systemFolder()] { return StoredSystem::Read(folder); };
+        stored = co_await onPool(work);
+        // The steps are applied in order up to the file that failed; those before it stay applied.
+        stored.ThrowIfFailedAt(StoredSystem::Step::Configuration);
+        try {
+            buildStored(*m_configSystem, stored, built);
+        } catch (...) {
+            failure = std::current_exception();
+        }
     }
-    stored.ThrowIfFailedAt(StoredSystem::Step::Settings);
-    if (stored.HasPartner) {
-        auto partner = std::make_shared<ConfigurationObjects::RemoteMorvSystem>();
-        if (stored.Partner)
-            partner->ParseModel(*stored.Partner);
-        SetSkerritedSystem(partner);
+    const auto root = m_configSystem;
+    if (built.PartnerRead) {
+        SetSkerritedSystem(built.Partner);
         SetCurrentMode(MorvSystemMode::smSkerritActive);
     }
-    stored.ThrowIfFailedAt(StoredSystem::Step::Partner);
-    try {
-        root->ParseModel(stored.Record);
-    } catch (const std::exception& error) {
-        throw StorageError(QStringLiteral("%1: %2").arg(QLatin1String(StoredSystem::ConfigurationFile), QString::fromUtf8(error.what())));
-    }
-    SetDisplayString(localControllerName());
-    root->ParseToneScheduleModel(stored.Record);
-    root->ParseGroupsModel(stored.Record);
-    root->ParseMicPasswordsModel(stored.Record);
-    co_await ConfigurationObjects::Helpers::MorvDefaulter::ApplyBuiltInDefaultsAsync(root.get());
-    if (root->LocalSystem())
-        root->FillOutDevices();
+    if (built.RecordRead)
+        SetDisplayString(localControllerName());
+    if (failure)
+        std::rethrow_exception(failure);
+    if (!built.Completed)
+        co_await completeStoredAsync(root);
     stored.ThrowIfFailedAt(StoredSystem::Step::State);
     if (stored.State)
         SetState(*stored.State);
-    if (holdsModules) {
+    if (built.HoldsModules) {
         using ConfigurationObjects::SoundcardAdmission;
         m_soundcardNotice = SoundcardAdmission::HeldModulesText(localControllerName(), root->SoundcardType(),
                                                                 SoundcardAdmission::DevicesWithHeldModules(*root));
     }
-    ConfigurationObjects::LoadCompletion::Finish(*root);
+    if (!built.Completed)
+        ConfigurationObjects::LoadCompletion::Finish(*root);
     m_loaded = true;
 }
 

@@ -170,6 +170,12 @@ public:
     QCoro::Task<std::optional<QString>> LoadFileTextAsync(QStringList pathEntries);
     static QCoro::Task<GenericResponse> SuccessAsync();
 
+    /// Says that nothing is shown the root, or subscribes to its lists, before the first load has
+    /// returned: that load may build the site away from the window into a root of its own and
+    /// take it in the root's place. Whoever made the context and keeps it to itself until then
+    /// says so.
+    void LetFirstLoadReplaceRoot() { m_rootReplaceable = true; }
+
     /// Raises OnlineStatusChanged; the online context calls it.
     void OnOnlineStatusChanged(std::optional<bool> isOnline) { emit OnlineStatusChanged(isOnline); }
 
@@ -183,6 +189,12 @@ protected:
     SystemFolder systemFolder();
     /// The local controller's name, or "New Morv Controller" without one.
     QString localControllerName();
+    /// Whether this load may build the site into a root of its own away from the window and take
+    /// it in the root's place (adoptRoot): the first load after LetFirstLoadReplaceRoot, over a root
+    /// that nothing but this context holds, still without devices or more than one controller.
+    /// Asked once per load; the answer is false from then on.
+    bool takeUnseenRoot();
+    void adoptRoot(RootPtr built) { m_configSystem = std::move(built); }
 
 public:
     /// The name a system goes by: its local controller's description, or "New Morv Controller"
@@ -210,6 +222,7 @@ private:
     std::unique_ptr<GUI::RelayCommand> m_saveCommand;
     std::unique_ptr<GUI::RelayCommand> m_goOnlineCommand;
     RootPtr m_configSystem;
+    bool m_rootReplaceable = false;
     MorvSystemMode m_currentMode = MorvSystemMode::smMORV;
     bool m_isGuiRestricted = false;
     QString m_readmeText;

@@ -16,6 +16,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
+#include <memory>
 #include <type_traits>
 
 namespace Repositories {
@@ -34,5 +35,25 @@ auto onPool(const F& work) -> QFuture<std::invoke_result_t<const F&>>
         }
     });
 }
+
+/// Lets go of a large value on a pool thread when it goes out of scope, where freeing it would hold
+/// the window up (a whole site's record). When something else still holds the value then, it is
+/// only let go of here.
+template <class T>
+class ReleaseOnPool {
+public:
+    explicit ReleaseOnPool(std::shared_ptr<T>& held) : m_held(held) {}
+    ~ReleaseOnPool()
+    {
+        if (m_held.use_count() == 1)
+            static_cast<void>(QtConcurrent::run([held = std::move(m_held)]() mutable { held.reset(); }));
+        m_held.reset();
+    }
+    ReleaseOnPool(const ReleaseOnPool&) = delete;
+    ReleaseOnPool& operator=(const ReleaseOnPool&) = delete;
+
+private:
+    std::shared_ptr<T>& m_held;
+};
 
 } // namespace Repositories

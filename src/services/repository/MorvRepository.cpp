@@ -247,6 +247,8 @@ std::shared_ptr<InMemoryMorvContext> MorvRepository::newOfflineContext(const QUu
     root->AddController(std::make_shared<ConfigurationObjects::Controllers::LocalMorvController>(root.get()));
     auto context = std::make_shared<InMemoryMorvContext>(root);
     context->SetShell(m_shell);
+    // Listed or opened only once it has loaded.
+    context->LetFirstLoadReplaceRoot();
     return context;
 }
 

@@ -3,8 +3,10 @@
 
 #include "config/controllers/ILocalMorvController.h"
 #include "config/controllers/RemoteMorvSystem.h"
+#include "config/actions/MorvAction.h"
 #include "model/json/Json.h"
 #include "services/contexts/StorageError.h"
+#include "support/BuildWatch.h"
 #include "support/ConfigurationFixture.h"
 #include "support/RecordCompare.h"
 
@@ -253,3 +255,37 @@ TEST_F(ContextLoadSaveTest, WithoutAFolderToWriteTheSaveSaysSo)
 }
 
 } // namespace
+
+// A stored site whose root nothing is shown yet is built away from the window: the UI thread's
+// event loop turns while the objects are made, and once the load has returned every object lives
+// on the UI thread, where the root's indexes hear them.
+TEST_F(ContextLoadSaveTest, AStoredSiteIsBuiltWhileTheEventLoopTurnsAndEndsOnTheUiThread)
+{
+    Model::Morv site = ConfigurationFixture::build({.controllers = 2, .devices = 300, .zonesPerDevice = 4, .actions = 200});
+    site.UId = SiteId;
+    Repositories::SystemFolder(SiteId).Write({QStringLiteral("morv.json")}, Model::Json::Write(site));
+
+    auto context = contextFor();
+    context->LetFirstLoadReplaceRoot();
+    {
+        TestSupport::BuildWatch watch;
+        EXPECT_EQ(loadFailure(*context), "");
+        EXPECT_GT(watch.TurnsWhileBuilding(), 0);
+    }
+
+    const auto root = context->ConfigSystem();
+    // The site's devices, with those the site implies.
+    ASSERT_GE(root->DeviceList().size(), site.Devices->size());
+    qsizetype objects = 0;
+    EXPECT_EQ(TestSupport::ObjectsOffTheUiThread(root, &objects), QStringList());
+    EXPECT_GT(objects, site.Devices->size());
+    // The root's indexes hear their objects: an action given to another device is found there.
+    std::shared_ptr<ConfigurationObjects::MorvAction> moved;
+    for (const auto& action : root->ActionList().items())
+        if (action && action->DeviceID())
+            moved = action;
+    ASSERT_TRUE(moved);
+    constexpr qint32 elsewhere = 99999;
+    moved->SetDeviceID(elsewhere);
+    EXPECT_TRUE(root->DeviceActions(elsewhere, moved->InputType()).contains(moved));
+}

@@ -12,6 +12,7 @@
 #include "config/telephone/ISipConfiguration.h"
 #include "services/contexts/ApplicationSettingsTable.h"
 #include "support/AsTheControllerSendsIt.h"
+#include "support/BuildWatch.h"
 #include "support/ConfigurationFixture.h"
 #include "support/FirstReadAdditions.h"
 #include "support/RecordCompare.h"
@@ -545,4 +546,53 @@ TEST_F(OnlineLargeSiteTest, TheLargeSiteComesBackAsTheControllerHoldsIt)
     context->ConfigSystem()->ApplyToModel(back);
     TestSupport::StripFirstReadAdditions(back, held);
     EXPECT_TRUE(TestSupport::RecordsEqual(held, back));
+}
+
+// A root that nothing is shown yet is built away from the window into a root of its own, which
+// takes what the settings gave the one it replaces: the site, its settings and its clean state are
+// those of the same load read in place, the event loop turned while the objects were made, and
+// every object lives on the UI thread.
+TEST_F(OnlineLoadTest, ASiteBuiltAwayFromTheWindowIsTheSiteReadInPlace)
+{
+    answerQuietly(controller, settingsResult({
+                                  {QStringLiteral("EntryCodeRanges"), "100-199, 300"},
+                                  {QStringLiteral("MaxExtensionCount"), "12"},
+                                  {QStringLiteral("RequireSystemNumberUniqueness"), "false"},
+                                  {QStringLiteral("SoundcardMode"), "DanteSoundcard32Channel"},
+                                  {QStringLiteral("SystemType"), "morv"},
+                                  {QStringLiteral("Use16GroupBundles"), "true"},
+                              }));
+    Model::Morv site = ConfigurationFixture::build({.controllers = 2, .devices = 120, .zonesPerDevice = 4, .actions = 80});
+    site.UId = SiteId;
+    serve(TestSupport::AsTheControllerSendsIt(site));
+
+    auto inPlace = online();
+    loadAll(*inPlace);
+    auto away = online();
+    away->LetFirstLoadReplaceRoot();
+    // Held by the context alone: a pointer, not a holder.
+    const ConfigurationObjects::Morv* const before = away->ConfigSystem().get();
+    {
+        TestSupport::BuildWatch watch;
+        loadAll(*away);
+        EXPECT_GT(watch.TurnsWhileBuilding(), 0);
+    }
+    const auto root = away->ConfigSystem();
+    EXPECT_NE(root.get(), before);
+
+    EXPECT_FALSE(inPlace->HasUnsavedChanges());
+    EXPECT_FALSE(away->HasUnsavedChanges());
+    ASSERT_TRUE(root->SipConfiguration());
+    EXPECT_EQ(root->SipConfiguration()->ExtensionLimit(), 12);
+    EXPECT_EQ(root->SoundcardType(), Types::SoundcardTypes::DanteSoundcard32Channel);
+    EXPECT_FALSE(root->RequireSystemNumberUniqueness());
+    EXPECT_EQ(root->EntryCodeRanges().size(), inPlace->ConfigSystem()->EntryCodeRanges().size());
+    EXPECT_EQ(root->NumberingScheme(), Types::CalderixNumberingScheme::sm16Group);
+    Model::Morv readInPlace;
+    inPlace->ConfigSystem()->ApplyToModel(readInPlace);
+    Model::Morv builtAway;
+    root->ApplyToModel(builtAway);
+    EXPECT_TRUE(TestSupport::RecordsEqual(readInPlace, builtAway));
+
+    EXPECT_EQ(TestSupport::ObjectsOffTheUiThread(root), QStringList());
 }
