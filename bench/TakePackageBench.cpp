@@ -13,10 +13,11 @@
 // tone) of 64, 256 or 512 MiB, its entry a two-hundredth of that. The counters are the process's
 // peak over what it held before ("peak_MB"), that peak over the take's size ("peak_per_take"), the
 // take's compressed size ("entry_MiB") and the peak over that size and one upload chunk of 1 MiB
-// ("peak_per_bound").
+// ("peak_per_bound"): an accepted take goes into a temporary file as it inflates, so the reader
+// holds a chunk of it and the bound stays a small multiple however large the take unpacks.
 // BombPeak/<MiB>: a package of a few hundred KiB whose one named entry inflates to 64, 256 or
 // 1024 MiB of zeros, read under the settings' caps (512 MiB a take): the first two are read, the
-// last refused; "peak_MB" stays near the entry's own size and never reaches the claim.
+// last refused; "peak_MB" stays near the chunk and never reaches the claim.
 #include "BenchApplication.h"
 #include "ControllerThread.h"
 #include "EventLoopStall.h"
@@ -160,7 +161,8 @@ void Import(benchmark::State& state)
     for (auto _ : state) {
         auto importer = std::make_shared<TakeLibraryImporterDataContext>(site.context);
         Bench::longestStall([&] { return importer->UnwrapPackageAsync(packagePath(), Types::TakeTypes::Take, false); });
-        whole = importer->AvailableTakes().size() == TakeCount && importer->AvailableTakes().at(TakeCount - 1)->Data == files().last();
+        whole = importer->AvailableTakes().size() == TakeCount && importer->AvailableTakes().at(TakeCount - 1)->File &&
+                importer->AvailableTakes().at(TakeCount - 1)->File->ReadAll() == files().last();
     }
     state.counters["arrived_whole"] = whole;
     state.SetBytesProcessed(state.iterations() * TotalBytes);

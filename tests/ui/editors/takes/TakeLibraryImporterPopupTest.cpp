@@ -116,6 +116,39 @@ TEST_F(TakeLibraryImporterPopupTest, AnImportTakesReservedIdsAndSendsEachFileInC
     EXPECT_TRUE(popup.TakeQueue().empty());
 }
 
+// A take of an imported package is sent from its temporary file a chunk at a time, in the very
+// requests its bytes in memory make.
+TEST_F(TakeLibraryImporterPopupTest, ATakeFromItsFileSendsTheRequestsOfItsBytes)
+{
+    QByteArray bytes(2 * Chunk + 5, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7 % 251);
+    const auto chunks = [&] {
+        QList<QByteArray> bodies;
+        for (const auto& call : controller.soapCalls(QStringLiteral("UploadLargeFileBytes")))
+            bodies.append(call.Body);
+        return bodies;
+    };
+    addTake(3, TakeTypes::Take, QStringLiteral("Whole"), bytes);
+    merge();
+    const QList<QByteArray> fromBytes = chunks();
+    ASSERT_EQ(fromBytes.size(), 3);
+
+    controller.clearRequests();
+    importer->ClearAvailableTakes();
+    const auto entry = addTake(3, TakeTypes::Take, QStringLiteral("Whole"), {});
+    auto file = std::make_shared<Repositories::TakeTempFile>();
+    file->Append(bytes.constData(), bytes.size());
+    file->Finish();
+    entry->File = file;
+    merge();
+    EXPECT_EQ(chunks(), fromBytes);
+    ASSERT_EQ(root->Takes().size(), 2);
+    const auto added = std::dynamic_pointer_cast<MorvTake>(root->Takes().at(1));
+    EXPECT_EQ(controller.uploadedFiles().value(QStringLiteral("take:") + added->FileName().value_or(QString())), bytes);
+    EXPECT_TRUE(errors.isEmpty()) << joined(errors);
+}
+
 TEST_F(TakeLibraryImporterPopupTest, ARestoreKeepsIdsDisplacesOtherListsAndClosesEachImageByItsKind)
 {
     importer->MaintainReferences = true;
