@@ -1,7 +1,8 @@
 // The importer against the test controller: each kind of library and a backup with backgrounds
 // exported through the chunked downloads and imported back whole; a failed export that leaves the
 // operator's file as it was; a second export refused while one runs; the import's forced kind and
-// missing manifest; the lists' changes and the two commands.
+// missing manifest; the imported takes' user-only temporary files and when they go; the lists'
+// changes and the two commands.
 
 #include "config/actions/MorvTake.h"
 #include "config/root/Morv.h"

@@ -1,8 +1,9 @@
 // The merge dialog against the test controller: an import under reserved IDs in chunks (a file a
-// chunk long and one a byte longer), a restore that keeps IDs and displaces a same-ID take, the
-// backgrounds of template 7 and an alert image, a hostile image path, the failures of the chain as
-// one table (nothing of a stopped take joins the configuration), one merge at a time, and AutoMerge
-// hiding after the second "Finished". Picture: take-merge.png.
+// chunk long and one a byte longer), a take sent from its temporary file in the requests of its
+// bytes, a restore that keeps IDs and displaces a same-ID take, the backgrounds of template 7 and
+// an alert image, a hostile image path, the failures of the chain as one table (nothing of a
+// stopped take joins the configuration), one merge at a time, and AutoMerge hiding after the
+// second "Finished". Picture: take-merge.png.
 
 #include "config/actions/MorvTake.h"
 #include "config/root/Morv.h"
@@ -11,6 +12,7 @@
 #include "support/Screenshots.h"
 #include "ui/editors/takes/TakeLibraryImporterPopup.h"
 
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -147,6 +149,16 @@ TEST_F(TakeLibraryImporterPopupTest, ATakeFromItsFileSendsTheRequestsOfItsBytes)
     const auto added = std::dynamic_pointer_cast<MorvTake>(root->Takes().at(1));
     EXPECT_EQ(controller.uploadedFiles().value(QStringLiteral("take:") + added->FileName().value_or(QString())), bytes);
     EXPECT_TRUE(errors.isEmpty()) << joined(errors);
+
+    // A file gone from the temp folder stops the chain before anything of it is sent.
+    controller.clearRequests();
+    importer->ClearAvailableTakes();
+    addTake(3, TakeTypes::Take, QStringLiteral("Lost"), {})->File = file;
+    ASSERT_TRUE(QFile::remove(file->Path()));
+    merge();
+    EXPECT_EQ(joined(errors), "Error uploading take");
+    EXPECT_TRUE(controller.soapCalls(QStringLiteral("BeginLargeFileUpload")).isEmpty());
+    EXPECT_EQ(root->Takes().size(), 2);
 }
 
 TEST_F(TakeLibraryImporterPopupTest, ARestoreKeepsIdsDisplacesOtherListsAndClosesEachImageByItsKind)
