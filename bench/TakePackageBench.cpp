@@ -9,11 +9,15 @@
 // export over the bare write and of the import over the bare read.
 //
 // ReadPeak/<MiB>: a package file of one take of 16, 64 or 256 MiB read as the importer reads it
-// (from the file, on this thread); the counters are the process's peak over what it held before
-// ("peak_MB") and that peak over the take's size ("peak_per_take": the take must be held once,
-// so about 1). BombPeak/<MiB>: a package of a few hundred KiB whose one named entry inflates to
-// 64, 256 or 1024 MiB of zeros, read under the settings' caps (512 MiB a take): the first two are
-// read, the last refused; "peak_MB" stays near the entry's own size and never reaches the claim.
+// (from the file, on this thread); QuietPeak/<MiB>: the same with a well-compressed take (a quiet
+// tone) of 64, 256 or 512 MiB, its entry a two-hundredth of that. The counters are the process's
+// peak over what it held before ("peak_MB"), that peak over the take's size ("peak_per_take"), the
+// take's compressed size ("entry_MiB") and the peak over that size and one upload chunk of 1 MiB
+// ("peak_per_bound"): an accepted take goes into a temporary file as it inflates, so the reader
+// holds a chunk of it and the bound stays a small multiple however large the take unpacks.
+// BombPeak/<MiB>: a package of a few hundred KiB whose one named entry inflates to 64, 256 or
+// 1024 MiB of zeros, read under the settings' caps (512 MiB a take): the first two are read, the
+// last refused; "peak_MB" stays near the chunk and never reaches the claim.
 #include "BenchApplication.h"
 #include "ControllerThread.h"
 #include "EventLoopStall.h"
@@ -157,7 +161,8 @@ void Import(benchmark::State& state)
     for (auto _ : state) {
         auto importer = std::make_shared<TakeLibraryImporterDataContext>(site.context);
         Bench::longestStall([&] { return importer->UnwrapPackageAsync(packagePath(), Types::TakeTypes::Take, false); });
-        whole = importer->AvailableTakes().size() == TakeCount && importer->AvailableTakes().at(TakeCount - 1)->Data == files().last();
+        whole = importer->AvailableTakes().size() == TakeCount && importer->AvailableTakes().at(TakeCount - 1)->File &&
+                importer->AvailableTakes().at(TakeCount - 1)->File->ReadAll() == files().last();
     }
     state.counters["arrived_whole"] = whole;
     state.SetBytesProcessed(state.iterations() * TotalBytes);
@@ -255,9 +260,21 @@ QString packageOf(const QString& name, qint64 bytes, const std::function<QByteAr
     return path;
 }
 
-/// Reads the package as the importer does and reports the peak over what was held before.
-void readPeak(benchmark::State& state, const QString& path, qint64 entryBytes)
+/// The compressed size of the package's take entry.
+qint64 entryBytes(const QString& path)
 {
+    QuaZip zip(path);
+    QuaZipFileInfo64 info;
+    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(QStringLiteral("big.wav")) || !zip.getCurrentFileInfo(&info))
+        throw std::runtime_error("The package cannot be read back");
+    return qint64(info.compressedSize);
+}
+
+/// Reads the package as the importer does and reports the peak over what was held before.
+void readPeak(benchmark::State& state, const QString& path, qint64 inflated)
+{
+    constexpr double MiB = 1024.0 * 1024.0;
+    const qint64 compressed = entryBytes(path);
     bool read = false;
     for (auto _ : state) {
         malloc_trim(0);
@@ -274,9 +291,11 @@ void readPeak(benchmark::State& state, const QString& path, qint64 entryBytes)
         }
         const double megabytes = double(statusKiB("VmHWM:") - before) / 1024.0;
         state.counters["peak_MB"] = reset ? megabytes : -1;
-        state.counters["peak_per_take"] = reset ? megabytes * 1024.0 * 1024.0 / double(entryBytes) : -1;
+        state.counters["peak_per_take"] = reset ? megabytes * MiB / double(inflated) : -1;
+        state.counters["peak_per_bound"] = reset ? megabytes * MiB / double(compressed + 1024 * 1024) : -1;
     }
-    state.counters["package_MiB"] = double(QFile(path).size()) / (1024.0 * 1024.0);
+    state.counters["package_MiB"] = double(QFile(path).size()) / MiB;
+    state.counters["entry_MiB"] = double(compressed) / MiB;
     state.counters["read"] = read;
 }
 
@@ -285,6 +304,29 @@ void ReadPeak(benchmark::State& state)
     environment();
     const qint64 bytes = state.range(0) * 1024 * 1024;
     const QString path = packageOf(QStringLiteral("take-%1.wqn").arg(state.range(0)), bytes, [](qint64 index) { return takeBytes(int(index)); });
+    readPeak(state, path, bytes);
+}
+
+/// A quiet tone of 441 samples a period, repeated: deflate carries it in about a two-hundredth.
+const QByteArray& quietTone()
+{
+    static const QByteArray made = [] {
+        QByteArray period(882, Qt::Uninitialized);
+        for (int i = 0; i < 441; ++i) {
+            const auto sample = qint16(i < 220 ? i * 4 - 440 : 1320 - i * 4);
+            period[2 * i] = char(sample & 0xFF);
+            period[2 * i + 1] = char((sample >> 8) & 0xFF);
+        }
+        return period.repeated(TakeBytes / period.size());
+    }();
+    return made;
+}
+
+void QuietPeak(benchmark::State& state)
+{
+    environment();
+    const qint64 bytes = state.range(0) * 1024 * 1024;
+    const QString path = packageOf(QStringLiteral("quiet-%1.wqn").arg(state.range(0)), bytes, [](qint64) { return quietTone(); });
     readPeak(state, path, bytes);
 }
 
@@ -304,6 +346,7 @@ BENCHMARK(QuaZipWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations
 BENCHMARK(Import)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(QuaZipRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(ReadPeak)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(QuietPeak)->Arg(64)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BombPeak)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv)

@@ -1,6 +1,7 @@
 // Any bytes given to the take package reader as a package file yield takes and images whose names
-// are plain file names and whose bytes stay within the caps, or end with a StorageError; nothing
-// the archive claims makes the reader hold more than the caps and a chunk.
+// are plain file names and whose bytes stay within the caps (a take's in its temporary file), or
+// end with a StorageError; nothing the archive claims makes the reader hold more than the caps and
+// a chunk.
 #include "core/helpers/PlainFileName.h"
 #include "services/contexts/StorageError.h"
 #include "services/takes/TakePackage.h"
@@ -32,11 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             });
         qint64 total = 0;
         for (const TakePackage::Take& take : contents.Takes) {
-            if (!Helpers::IsPlainFileName(take.FilePath) || take.Data.size() > limits.MaxEntryBytes || !take.IncludeInMerge)
+            if (!take.File || !Helpers::IsPlainFileName(take.FilePath) || take.File->Size() > limits.MaxEntryBytes || !take.IncludeInMerge)
                 std::abort();
             if (forced && take.TakeType != *forced)
                 std::abort();
-            total += take.Data.size();
+            total += take.File->Size();
         }
         for (const TakePackage::Image& image : contents.Images) {
             if (!images || !Helpers::IsPlainFileName(image.FilePath) || image.Data.size() > limits.MaxEntryBytes)

@@ -17,6 +17,7 @@
 #include <quazip/quazipfileinfo.h>
 #include <quazip/quazipnewinfo.h>
 
+#include <cstring>
 #include <string>
 
 namespace Repositories {
@@ -180,10 +181,12 @@ QSet<QString> checkEntries(QuaZip& zip, const TakePackage::Limits& limits)
     return seen;
 }
 
-/// Inflates the entries a manifest names, one at a time and only those. Each is inflated twice:
-/// once to count its bytes and check its checksum, holding one chunk; then, within the caps, into
-/// an array of the counted size. A package that claims gigabytes costs a chunk of memory
-/// before it is refused, and an accepted entry costs its own size, never a growing copy.
+/// Inflates the entries a manifest names, one at a time and only those, a chunk at a time. A take
+/// goes into a temporary file as it inflates, its bytes counted against the caps as they arrive;
+/// a manifest or image is inflated twice: once to count its bytes and check its checksum, holding
+/// one chunk, then, within the caps, into an array of the counted size. A package that claims
+/// gigabytes costs a chunk of memory before it is refused, an accepted take a chunk, and another
+/// accepted entry its own size, never a growing copy.
 class EntryReader {
 public:
     EntryReader(QuaZip& zip, const QSet<QString>& names, const TakePackage::Limits& limits)
@@ -199,19 +202,51 @@ public:
     {
         if (const auto found = m_read.constFind(name); found != m_read.constEnd())
             return *found;
-        const qint64 size = inflate(name, cap, nullptr);
+        const qint64 size = inflate(name, [&](const char*, qint64 at, qint64 read) { counted(name, at + read, cap); });
         m_total += size;
-        if (m_total > m_limits.MaxTotalBytes)
-            throw StorageError(QStringLiteral("The package unpacks to more than the %1 bytes allowed").arg(m_limits.MaxTotalBytes));
         QByteArray bytes(qsizetype(size), Qt::Uninitialized);
-        if (inflate(name, size, &bytes) != size)
+        // An entry that grew between the passes is damaged.
+        if (inflate(name, [&](const char* data, qint64 at, qint64 read) {
+                if (at + read > size)
+                    refuse(name, QStringLiteral("is damaged"));
+                std::memcpy(bytes.data() + at, data, size_t(read));
+            }) != size)
             refuse(name, QStringLiteral("is damaged"));
         m_read.insert(name, bytes);
         return bytes;
     }
 
+    /// The entry inflated into a temporary file, under the same caps and checks as Read; a failure
+    /// removes the file.
+    std::shared_ptr<const TakeTempFile> ReadToFile(const QString& name, qint64 cap)
+    {
+        if (const auto found = m_files.constFind(name); found != m_files.constEnd())
+            return *found;
+        auto file = std::make_shared<TakeTempFile>();
+        const qint64 size = inflate(name, [&](const char* data, qint64 at, qint64 read) {
+            counted(name, at + read, cap);
+            file->Append(data, read);
+        });
+        file->Finish();
+        m_total += size;
+        m_files.insert(name, file);
+        return file;
+    }
+
 private:
-    qint64 inflate(const QString& name, qint64 cap, QByteArray* into)
+    /// Refuses the entry once `size` of its bytes are over `cap` or take the package over its total.
+    void counted(const QString& name, qint64 size, qint64 cap) const
+    {
+        if (size > cap)
+            refuse(name, QStringLiteral("unpacks to more than the %1 bytes allowed").arg(cap));
+        if (m_total + size > m_limits.MaxTotalBytes)
+            throw StorageError(QStringLiteral("The package unpacks to more than the %1 bytes allowed").arg(m_limits.MaxTotalBytes));
+    }
+
+    /// Inflates the entry a chunk at a time into `chunk(data, offset, count)` and checks its
+    /// checksum; its size.
+    template <class Chunk>
+    qint64 inflate(const QString& name, const Chunk& chunk)
     {
         if (!m_zip.setCurrentFile(name, QuaZip::csSensitive))
             refuse(name, QStringLiteral("cannot be found"));
@@ -220,22 +255,13 @@ private:
             refuse(name, QStringLiteral("cannot be read"));
         qint64 size = 0;
         for (;;) {
-            char* const at = into ? into->data() + size : m_buffer.data();
-            const qint64 room = into ? qMin<qint64>(ChunkSize, into->size() - size) : ChunkSize;
-            // With the array full, one more byte tells an entry that grew between the passes.
-            const qint64 read = room > 0 ? in.read(at, room) : in.read(m_buffer.data(), 1);
+            const qint64 read = in.read(m_buffer.data(), ChunkSize);
             if (read < 0)
                 refuse(name, QStringLiteral("is damaged"));
             if (read == 0)
                 break;
-            if (room == 0)
-                refuse(name, QStringLiteral("is damaged"));
+            chunk(m_buffer.constData(), size, read);
             size += read;
-            if (size > cap)
-                refuse(name, QStringLiteral("unpacks to more than the %1 bytes allowed").arg(cap));
-            // Counted on the first pass only: the second one inflates the bytes already counted.
-            if (!into && m_total + size > m_limits.MaxTotalBytes)
-                throw StorageError(QStringLiteral("The package unpacks to more than the %1 bytes allowed").arg(m_limits.MaxTotalBytes));
         }
         in.close();
         if (in.getZipError() != UNZ_OK)
@@ -249,6 +275,7 @@ private:
     QByteArray m_buffer;
     qint64 m_total = 0;
     QHash<QString, QByteArray> m_read;
+    QHash<QString, std::shared_ptr<const TakeTempFile>> m_files;
 };
 
 bool parse(pugi::xml_document& document, const QByteArray& bytes)
@@ -430,7 +457,7 @@ TakePackage::Contents TakePackage::Read(QIODevice& archive, std::optional<Types:
         step();
         if (!entries.Has(take.FilePath) || isManifest(take.FilePath))
             continue;
-        take.Data = entries.Read(take.FilePath, limits.MaxEntryBytes);
+        take.File = entries.ReadToFile(take.FilePath, limits.MaxEntryBytes);
         take.IncludeInMerge = true;
         contents.Takes.append(std::move(take));
     }

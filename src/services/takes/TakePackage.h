@@ -2,7 +2,8 @@
 // A take package (".wqn" take library, ".wqd" takes-and-images backup): one ZIP archive, every
 // entry at its root under a bare file name: the take manifest "takes.xml", the image manifest
 // "images.xml", and one file per take or image that has content. Written in memory and read from
-// the package file itself, so no work folder or temporary file is ever made.
+// the package file itself; an accepted take is inflated into a user-only temporary file of its
+// own (TakeTempFile), removed once nothing holds the take.
 //
 // A package comes from anywhere. Reading checks every entry before inflating one: a name that
 // is not a bare file name (empty, a separator of either kind, "..", a drive, a control
@@ -10,13 +11,15 @@
 // name that occurs twice, or more entries than allowed refuse the whole package, naming the
 // entry. Then the manifests are read, and only the entries they name are inflated, one at a time.
 // Bytes are counted as they inflate, never taken from the headers' word, and reading stops at the
-// per-take and total caps before an entry is held: a package costs the memory of the takes it
-// carries and a chunk. A manifest `filename` that is no bare file name drops its entry.
+// per-take and total caps before an entry is held: a package costs a chunk of memory and the
+// manifests and images it carries, however large its takes unpack. A manifest `filename` that is
+// no bare file name drops its entry.
 //
 // Takes and images share the archive's one flat name space: a second entry of the same name and
 // bytes is carried once; one with other bytes is left out and named in `Written::LeftOut`.
 
 #include "core/types/ScheduleEnumerations.h"
+#include "services/takes/TakeTempFile.h"
 
 #include <QByteArray>
 #include <QList>
@@ -25,6 +28,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QIODevice;
@@ -43,8 +47,11 @@ public:
         QString VisualText;
         /// The file name on the controller and the entry's name in the archive.
         QString FilePath;
+        /// The bytes of a take downloaded for an export.
         QByteArray Data;
         bool IncludeInMerge = false;
+        /// The bytes of a take read from a package.
+        std::shared_ptr<const TakeTempFile> File;
     };
 
     struct Image {
@@ -93,8 +100,9 @@ public:
     /// StorageError when the archive cannot be made.
     static Written Write(const QString& packageName, const QList<Take>& takes, const QList<Image>& images);
 
-    /// The takes (every one of the `forcedType` kind when given) and, with `images`, the images of
-    /// a package, each with its file's bytes; manifest entries whose file is missing are dropped.
+    /// The takes (every one of the `forcedType` kind when given), each with its file's bytes in a
+    /// temporary file (`File`), and, with `images`, the images of a package, each with its file's
+    /// bytes (`Data`); manifest entries whose file is missing are dropped.
     /// Throws a StorageError: "No manifest in package", an unsafe or unreadable archive, a
     /// malformed take manifest or `id`, `type`, `is_chime`. Image failures are not thrown: the
     /// images read so far stay, without content and unselected.

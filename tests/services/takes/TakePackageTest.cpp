@@ -1,9 +1,13 @@
 #include "services/contexts/StorageError.h"
 #include "services/takes/TakePackage.h"
 #include "support/FakeSettings.h"
+#include "support/FileModes.h"
+#include "support/TempFolderOfTest.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -107,13 +111,19 @@ QString failureOf(const std::function<void()>& run)
 
 const QByteArray Wave = QByteArrayLiteral("RIFF....WAVEfmt ");
 
+/// A take's bytes as read from its temporary file.
+QByteArray bytesOf(const TakePackage::Take& take)
+{
+    return take.File ? take.File->ReadAll() : QByteArrayLiteral("(no file)");
+}
+
 TEST(TakePackageTest, RoundTripKeepsEveryEntryKindAndByte)
 {
     const QList<TakePackage::Take> takes{
-        {3, TakeTypes::Take, QStringLiteral("Evacuate"), QStringLiteral("Leave now"), QStringLiteral("3.wav"), Wave + "take", false},
-        {4, TakeTypes::Chime, QStringLiteral("Ding"), {}, QStringLiteral("c4.wav"), Wave + "chime", false},
-        {5, TakeTypes::TelephonePrompt, QStringLiteral("Hello"), {}, QStringLiteral("t5.wav"), Wave + "prompt", false},
-        {6, TakeTypes::Take, QStringLiteral("Refused download"), {}, QStringLiteral("6.wav"), {}, false},
+        {3, TakeTypes::Take, QStringLiteral("Evacuate"), QStringLiteral("Leave now"), QStringLiteral("3.wav"), Wave + "take", false, {}},
+        {4, TakeTypes::Chime, QStringLiteral("Ding"), {}, QStringLiteral("c4.wav"), Wave + "chime", false, {}},
+        {5, TakeTypes::TelephonePrompt, QStringLiteral("Hello"), {}, QStringLiteral("t5.wav"), Wave + "prompt", false, {}},
+        {6, TakeTypes::Take, QStringLiteral("Refused download"), {}, QStringLiteral("6.wav"), {}, false, {}},
     };
     const QList<TakePackage::Image> images{
         {QStringLiteral("Fire"), QStringLiteral("fire.png"), QByteArrayLiteral("\x89PNG fire"), false, false},
@@ -133,7 +143,7 @@ TEST(TakePackageTest, RoundTripKeepsEveryEntryKindAndByte)
         EXPECT_EQ(read.Takes[i].Description, takes[i].Description);
         EXPECT_EQ(read.Takes[i].VisualText, takes[i].VisualText);
         EXPECT_EQ(read.Takes[i].FilePath, takes[i].FilePath);
-        EXPECT_EQ(read.Takes[i].Data, takes[i].Data);
+        EXPECT_EQ(bytesOf(read.Takes[i]), takes[i].Data);
         EXPECT_TRUE(read.Takes[i].IncludeInMerge);
     }
     ASSERT_EQ(read.Images.size(), 2);
@@ -149,8 +159,8 @@ TEST(TakePackageTest, RoundTripKeepsEveryEntryKindAndByte)
 TEST(TakePackageTest, ManifestsMatchTheirGoldenTexts)
 {
     const QList<TakePackage::Take> takes{
-        {7, TakeTypes::Chime, QStringLiteral("Gong & \"bell\""), QStringLiteral("Visual"), QStringLiteral("7.wav"), {}, false},
-        {0, TakeTypes::TelephonePrompt, {}, {}, {}, {}, false},
+        {7, TakeTypes::Chime, QStringLiteral("Gong & \"bell\""), QStringLiteral("Visual"), QStringLiteral("7.wav"), {}, false, {}},
+        {0, TakeTypes::TelephonePrompt, {}, {}, {}, {}, false, {}},
     };
     EXPECT_EQ(TakePackage::BuildTakeManifest(QStringLiteral("Recorded Message Export"), takes),
               QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
@@ -168,9 +178,9 @@ TEST(TakePackageTest, ManifestsMatchTheirGoldenTexts)
 TEST(TakePackageTest, OneFlatNameSpaceCarriesSameBytesOnceAndLeavesOutAClash)
 {
     const QList<TakePackage::Take> takes{
-        {1, TakeTypes::Take, QStringLiteral("A"), {}, QStringLiteral("7.wav"), Wave + "a", false},
-        {2, TakeTypes::Chime, QStringLiteral("B"), {}, QStringLiteral("7.wav"), Wave + "a", false},
-        {3, TakeTypes::Chime, QStringLiteral("C"), {}, QStringLiteral("takes.xml"), Wave, false},
+        {1, TakeTypes::Take, QStringLiteral("A"), {}, QStringLiteral("7.wav"), Wave + "a", false, {}},
+        {2, TakeTypes::Chime, QStringLiteral("B"), {}, QStringLiteral("7.wav"), Wave + "a", false, {}},
+        {3, TakeTypes::Chime, QStringLiteral("C"), {}, QStringLiteral("takes.xml"), Wave, false, {}},
     };
     const QList<TakePackage::Image> images{
         {QStringLiteral("Background"), QStringLiteral("7.png"), "first", true, false},
@@ -216,11 +226,13 @@ TEST(TakePackageTest, HostileArchivesAreRefusedNamingTheEntry)
          "unpacks to more than the 65536 bytes allowed"},
         {"no zip", {}, {}, "The package is not a ZIP archive"},
     };
+    const TestSupport::TempFolderOfTest temp;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         const QByteArray archive = c.Entries.isEmpty() ? QByteArray("plain text, no archive") : zipOf(c.Entries);
         const QString failure = failureOf([&] { TakePackage::Read(archive, std::nullopt, true, c.Limits); });
         EXPECT_TRUE(failure.contains(QLatin1String(c.Expected))) << failure.toStdString();
+        EXPECT_EQ(temp.Files(), QStringList()) << "a refused package leaves no take file behind";
     }
     const QByteArray whole = zipOf({{"takes.xml", manifest}, {"x.wav", Wave}});
     EXPECT_FALSE(failureOf([&] { TakePackage::Read(whole.left(whole.size() - 10), std::nullopt, true, {}); }).isEmpty());
@@ -318,7 +330,7 @@ TEST(TakePackageTest, OnlyTheEntriesTheManifestNamesAreInflated)
     const TakePackage::Limits limits{20, 64 * 1024, 128 * 1024};
     const TakePackage::Contents read = TakePackage::Read(archive, std::nullopt, false, limits);
     ASSERT_EQ(read.Takes.size(), 1);
-    EXPECT_EQ(read.Takes[0].Data, Wave);
+    EXPECT_EQ(bytesOf(read.Takes[0]), Wave);
     // Named, the same entries are refused by name.
     const QByteArray naming = zipOf({{"takes.xml", takeManifest(QStringLiteral("<take filename=\"huge.wav\"/>"))},
                                      {"huge.wav", QByteArray(1 << 20, 'z')}});
@@ -353,10 +365,51 @@ TEST(TakePackageTest, ReadsAPackageFileAndReportsEachFile)
     const TakePackage::Contents read =
         TakePackage::Read(file, std::nullopt, true, {}, [&](qsizetype done, qsizetype files) { steps.append({done, files}); });
     ASSERT_EQ(read.Takes.size(), 2);
-    EXPECT_EQ(read.Takes[1].Data, "second");
+    EXPECT_EQ(bytesOf(read.Takes[1]), "second");
     ASSERT_EQ(read.Images.size(), 1);
     EXPECT_EQ(read.Images[0].Data, "picture");
     EXPECT_EQ(steps, (QList<std::pair<qsizetype, qsizetype>>{{1, 3}, {2, 3}, {3, 3}}));
+}
+
+// An accepted take is inflated into a user-only temporary file, not held in memory: one per entry
+// (a second take naming it shares it), removed when the last take holding it goes.
+TEST(TakePackageTest, AnAcceptedTakeIsAUserOnlyTemporaryFileThatGoesWithTheTake)
+{
+    const TestSupport::TempFolderOfTest temp;
+    const QByteArray large(300'000, 'w'); // more than a chunk of the reader
+    std::optional<TakePackage::Contents> read = TakePackage::Read(
+        zipOf({{"takes.xml", takeManifest(QStringLiteral("<take id=\"1\" filename=\"a.wav\"/><take id=\"2\" filename=\"a.wav\"/>"
+                                                         "<take id=\"3\" filename=\"empty.wav\"/>"))},
+               {"a.wav", large},
+               {"empty.wav", {}}}),
+        std::nullopt, false, {});
+    ASSERT_EQ(read->Takes.size(), 3);
+    std::shared_ptr<const Repositories::TakeTempFile> file = read->Takes[0].File;
+    ASSERT_TRUE(file);
+    EXPECT_EQ(read->Takes[1].File, file) << "an entry named twice is inflated once";
+    EXPECT_TRUE(read->Takes[0].Data.isEmpty());
+    EXPECT_EQ(QFileInfo(file->Path()).absolutePath(), QDir(temp.Path()).absolutePath());
+    EXPECT_EQ(TestSupport::ModeOf(file->Path()), 0600);
+    EXPECT_EQ(file->Size(), large.size());
+    EXPECT_EQ(file->ReadAll(), large);
+    ASSERT_TRUE(read->Takes[2].File);
+    EXPECT_EQ(read->Takes[2].File->Size(), 0);
+    EXPECT_EQ(temp.Files().size(), 2);
+    const QString path = file->Path();
+    read.reset();
+    EXPECT_TRUE(QFile::exists(path)) << "still held here";
+    file.reset();
+    EXPECT_EQ(temp.Files(), QStringList());
+
+    // A take refused after one was accepted takes that one's file with it.
+    const QString failure = failureOf([&] {
+        TakePackage::Read(zipOf({{"takes.xml", takeManifest(QStringLiteral("<take filename=\"a.wav\"/><take filename=\"b.wav\"/>"))},
+                                 {"a.wav", Wave},
+                                 {"b.wav", large}}),
+                          std::nullopt, false, {20, 64 * 1024, 1 << 30});
+    });
+    EXPECT_EQ(failure, "The package entry \"b.wav\" unpacks to more than the 65536 bytes allowed");
+    EXPECT_EQ(temp.Files(), QStringList());
 }
 
 } // namespace

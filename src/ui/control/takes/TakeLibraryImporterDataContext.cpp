@@ -199,13 +199,17 @@ QCoro::Task<> TakeLibraryImporterDataContext::UnwrapPackageAsync(QString package
             [done, files] { GUI::Messages::SendStatus(QStringLiteral("Reading the package: %1 of %2 files").arg(done).arg(files)); },
             Qt::QueuedConnection);
     };
+    // The contents come boxed and are moved out: the future keeps its result until its watcher is
+    // deleted later, and a copy there would keep the takes' temporary files past the entries.
     const auto read = [packageFile, type, images, limits = Limits, progress] {
         QFile file(packageFile);
         if (!file.open(QIODevice::ReadOnly))
             throw Repositories::StorageError(QStringLiteral("Cannot read %1: %2").arg(packageFile, file.errorString()));
-        return TakePackage::Read(file, type, images, limits, progress);
+        return std::make_shared<TakePackage::Contents>(TakePackage::Read(file, type, images, limits, progress));
     };
-    TakePackage::Contents contents = co_await Repositories::onPool(read);
+    const std::shared_ptr<TakePackage::Contents> box = co_await Repositories::onPool(read);
+    TakePackage::Contents contents = std::move(*box);
+    box->Takes.clear();
     if (!self)
         co_return;
     ClearAvailableTakes();

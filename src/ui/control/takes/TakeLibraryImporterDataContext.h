@@ -3,8 +3,9 @@
 // given takes (and the images without bytes) from the open system, one file and one chunk at a
 // time, writes the package in memory and saves it into the operator's file through QSaveFile, so a
 // failed export leaves that file as it was. An import reads a package file into the available
-// entries the merge dialog offers. The package rules (bare entry names, caps, one flat name space)
-// are TakePackage's.
+// entries the merge dialog offers, each take's bytes in a user-only temporary file that is removed
+// once its entry is gone (the importer cleared or destroyed, or the read failed). The package
+// rules (bare entry names, caps, one flat name space) are TakePackage's.
 //
 // One importer serves one export or one import at a time: a second export while one runs is
 // refused with "A transfer is already running". UI thread only.

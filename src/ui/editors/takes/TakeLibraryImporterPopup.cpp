@@ -7,10 +7,12 @@
 #include "core/Messages.h"
 #include "logging/Logger.h"
 #include "services/contexts/IMorvContext.h"
+#include "services/contexts/StorageError.h"
 #include "services/contexts/SystemFolder.h"
 #include "services/takes/TakeFileUpload.h"
 #include "ui/control/takes/WavPlayback.h"
 
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -183,9 +185,12 @@ void TakeLibraryImporterPopup::refreshLists()
 
 void TakeLibraryImporterPopup::PlayButton_Click(const TakeEntryPtr& tag)
 {
-    if (!tag || tag->Data.isEmpty())
+    if (!tag)
         return;
-    ViewModels::Configuration::PlayWav(tag->Data, tag->Description.isEmpty() ? tag->FilePath : tag->Description);
+    const QByteArray bytes = tag->Bytes();
+    if (bytes.isEmpty())
+        return;
+    ViewModels::Configuration::PlayWav(bytes, tag->Description.isEmpty() ? tag->FilePath : tag->Description);
 }
 
 void TakeLibraryImporterPopup::planMerge(Importer& importer)
@@ -193,7 +198,7 @@ void TakeLibraryImporterPopup::planMerge(Importer& importer)
     Root& root = *m_context->ConfigSystem();
     if (importer.MaintainReferences) {
         for (const auto& entry : importer.AvailableTakes()) {
-            PendingTake pending{entry, entry->ID, entry->TakeType, MorvTake::CreateFilename(entry->ID), nullptr, std::nullopt, {}};
+            PendingTake pending{entry, entry->ID, entry->TakeType, MorvTake::CreateFilename(entry->ID), nullptr, std::nullopt, {}, nullptr};
             if (isKnownKind(entry->TakeType))
                 pending.Existing = findByID(root, entry->TakeType, entry->ID);
             m_takeQueue.push_back(std::move(pending));
@@ -210,11 +215,13 @@ void TakeLibraryImporterPopup::planMerge(Importer& importer)
             if (!next)
                 next = root.NextTakeID();
             const qint32 id = (*next)++;
-            m_takeQueue.push_back(PendingTake{entry, id, entry->TakeType, MorvTake::CreateFilename(id), nullptr, std::nullopt, {}});
+            m_takeQueue.push_back(PendingTake{entry, id, entry->TakeType, MorvTake::CreateFilename(id), nullptr, std::nullopt, {}, nullptr});
         }
     }
     for (PendingTake& pending : m_takeQueue) {
-        if (!pending.Entry->Data.isEmpty())
+        if (pending.Entry->File && pending.Entry->File->Size() > 0)
+            pending.File = pending.Entry->File;
+        else if (!pending.Entry->Data.isEmpty())
             pending.Data = pending.Entry->Data;
         MorvTake named(&root, pending.TakeType);
         named.SetID(pending.ID);
@@ -292,11 +299,17 @@ QCoro::Task<bool> TakeLibraryImporterPopup::uploadTakesAsync()
         const PendingTake pending = m_takeQueue.front();
         m_takeQueue.pop_front();
         GUI::Messages::SendStatus(QStringLiteral("Uploading ") + pending.Name);
-        auto send = Repositories::TakeFileUpload::SendAsync(*context, pending.Data.value_or(QByteArray()));
+        QFile file(pending.File ? pending.File->Path() : QString());
+        if (pending.File && !file.open(QIODevice::ReadOnly))
+            throw Repositories::StorageError(QStringLiteral("Cannot read %1: %2").arg(file.fileName(), file.errorString()));
+        auto send = pending.File ? Repositories::TakeFileUpload::SendAsync(*context, file)
+                                 : Repositories::TakeFileUpload::SendAsync(*context, pending.Data.value_or(QByteArray()));
         const Repositories::TakeFileUpload::Sent sent = co_await std::move(send);
         if (!self)
             co_return false;
-        if (sent.Refused || !pending.Data) {
+        // A file that shrank under the upload sent less than the take.
+        const bool whole = pending.File ? sent.Offset == pending.File->Size() : bool(pending.Data);
+        if (sent.Refused || !whole) {
             GUI::Messages::SendError(QStringLiteral("Error uploading <%1>").arg(pending.Name));
             co_return false;
         }

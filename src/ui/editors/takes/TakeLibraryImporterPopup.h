@@ -59,6 +59,9 @@ public:
         std::optional<QByteArray> Data;
         /// The take's display string, as the messages name it.
         QString Name;
+        /// The take's bytes in the temporary file of its package's import, read a chunk at a
+        /// time as they are sent; instead of Data.
+        std::shared_ptr<const Repositories::TakeTempFile> File;
     };
 
     explicit TakeLibraryImporterPopup(ContextPtr context, QWidget* parent = nullptr);

@@ -1,7 +1,8 @@
 // The importer against the test controller: each kind of library and a backup with backgrounds
 // exported through the chunked downloads and imported back whole; a failed export that leaves the
 // operator's file as it was; a second export refused while one runs; the import's forced kind and
-// missing manifest; the lists' changes and the two commands.
+// missing manifest; the imported takes' user-only temporary files and when they go; the lists'
+// changes and the two commands.
 
 #include "config/actions/MorvTake.h"
 #include "config/root/Morv.h"
@@ -9,9 +10,12 @@
 #include "support/FileModes.h"
 #include "support/OnlineFixture.h"
 #include "support/TaskWait.h"
+#include "support/TempFolderOfTest.h"
 #include "ui/control/takes/TakeLibraryImporterDataContext.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -87,9 +91,9 @@ TEST_F(TakeLibraryImporterDataContextTest, EachKindOfLibraryAndABackupComeBackWh
         EXPECT_EQ(first.Description, QStringLiteral("Exact"));
         EXPECT_EQ(first.VisualText, QStringLiteral("Exact sign"));
         EXPECT_EQ(first.FilePath, QStringLiteral("TAKE0001.wav"));
-        EXPECT_EQ(first.Data, exact);
+        EXPECT_EQ(first.Bytes(), exact);
         EXPECT_TRUE(first.IncludeInMerge());
-        EXPECT_EQ(back->AvailableTakes().at(1)->Data, longer);
+        EXPECT_EQ(back->AvailableTakes().at(1)->Bytes(), longer);
         // The count comes from the reading thread, queued: it may land after the read has ended.
         EXPECT_TRUE(TestSupport::waitUntil([&] { return statuses.contains(QStringLiteral("Reading the package: 2 of 2 files")); }))
             << joined(statuses);
@@ -116,7 +120,7 @@ TEST_F(TakeLibraryImporterDataContextTest, EachKindOfLibraryAndABackupComeBackWh
     ASSERT_EQ(restored->AvailableTakes().size(), 3);
     EXPECT_EQ(restored->AvailableTakes().at(1)->TakeType, TakeTypes::Chime);
     EXPECT_EQ(restored->AvailableTakes().at(2)->TakeType, TakeTypes::TelephonePrompt);
-    EXPECT_EQ(restored->AvailableTakes().at(2)->Data, "prompt");
+    EXPECT_EQ(restored->AvailableTakes().at(2)->Bytes(), "prompt");
     ASSERT_EQ(restored->AvailableImages().size(), 2);
     EXPECT_TRUE(restored->AvailableImages().at(0)->IsMicImage);
     EXPECT_EQ(restored->AvailableImages().at(0)->Data, "tall");
@@ -182,6 +186,38 @@ TEST_F(TakeLibraryImporterDataContextTest, ImportEdges)
     ASSERT_TRUE(wrap(*exporter, chimes, std::nullopt, TakeList{take(5, QStringLiteral("Ding"), "ding")}));
     EXPECT_EQ(unwrap(chimes, TakeTypes::Take, false)->AvailableTakes().at(0)->TakeType, TakeTypes::Take);
     EXPECT_EQ(unwrap(chimes, std::nullopt, false)->AvailableTakes().at(0)->TakeType, TakeTypes::Chime);
+}
+
+// The importer's takes are files of the temp folder, user-only, that last as long as the importer
+// holds them; an import that fails part way leaves none behind.
+TEST_F(TakeLibraryImporterDataContextTest, ImportedTakesAreUserOnlyFilesThatGoWithTheImporter)
+{
+    const TestSupport::TempFolderOfTest temp;
+    const QByteArray bell(3000, 'b');
+    const QString file = path("library.wqn");
+    ASSERT_TRUE(wrap(*exporter, file, TakeList{take(1, QStringLiteral("Gong"), "gong"), take(2, QStringLiteral("Bell"), bell)}));
+    auto importer = unwrap(file, std::nullopt, false);
+    ASSERT_EQ(importer->AvailableTakes().size(), 2);
+    const auto& second = *importer->AvailableTakes().at(1);
+    ASSERT_TRUE(second.File);
+    EXPECT_TRUE(second.Data.isEmpty()) << "the bytes are not held in memory";
+    EXPECT_EQ(QFileInfo(second.File->Path()).absolutePath(), QDir(temp.Path()).absolutePath());
+    EXPECT_EQ(TestSupport::ModeOf(second.File->Path()), 0600);
+    EXPECT_EQ(read(second.File->Path()), bell);
+    EXPECT_EQ(temp.Files().size(), 2);
+    importer->ClearAvailableTakes();
+    EXPECT_EQ(temp.Files(), QStringList()) << "cleared with the list";
+    importer = unwrap(file, std::nullopt, false);
+    EXPECT_EQ(temp.Files().size(), 2);
+    importer.reset();
+    EXPECT_EQ(temp.Files(), QStringList()) << "removed with the importer";
+
+    // The second take over the cap: the import fails and the first take's file goes with it.
+    importer = std::make_shared<TakeLibraryImporterDataContext>(context);
+    importer->Limits.MaxEntryBytes = 1000;
+    EXPECT_THROW(awaitTask(importer->UnwrapPackageAsync(file, std::nullopt, false), 30s), Repositories::StorageError);
+    EXPECT_TRUE(importer->AvailableTakes().isEmpty());
+    EXPECT_EQ(temp.Files(), QStringList());
 }
 
 TEST_F(TakeLibraryImporterDataContextTest, ListsMarkOnlyRealChangesAndTheCommandsTickEverything)

@@ -68,7 +68,7 @@ TEST_F(TakesBackupTest, ABackupHoldsEveryLibraryWithItsIdsAndThePagesImages)
         SCOPED_TRACE(i);
         EXPECT_EQ(back->AvailableTakes().at(i)->ID, expected[i].id);
         EXPECT_EQ(back->AvailableTakes().at(i)->TakeType, expected[i].type);
-        EXPECT_EQ(back->AvailableTakes().at(i)->Data, expected[i].data);
+        EXPECT_EQ(back->AvailableTakes().at(i)->Bytes(), expected[i].data);
     }
     ASSERT_EQ(back->AvailableImages().size(), 1);
     EXPECT_TRUE(back->AvailableImages().at(0)->IsMicImage);

@@ -1,8 +1,9 @@
 // The merge dialog against the test controller: an import under reserved IDs in chunks (a file a
-// chunk long and one a byte longer), a restore that keeps IDs and displaces a same-ID take, the
-// backgrounds of template 7 and an alert image, a hostile image path, the failures of the chain as
-// one table (nothing of a stopped take joins the configuration), one merge at a time, and AutoMerge
-// hiding after the second "Finished". Picture: take-merge.png.
+// chunk long and one a byte longer), a take sent from its temporary file in the requests of its
+// bytes, a restore that keeps IDs and displaces a same-ID take, the backgrounds of template 7 and
+// an alert image, a hostile image path, the failures of the chain as one table (nothing of a
+// stopped take joins the configuration), one merge at a time, and AutoMerge hiding after the
+// second "Finished". Picture: take-merge.png.
 
 #include "config/actions/MorvTake.h"
 #include "config/root/Morv.h"
@@ -11,6 +12,7 @@
 #include "support/Screenshots.h"
 #include "ui/editors/takes/TakeLibraryImporterPopup.h"
 
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -114,6 +116,49 @@ TEST_F(TakeLibraryImporterPopupTest, AnImportTakesReservedIdsAndSendsEachFileInC
     EXPECT_EQ(statuses.count(QStringLiteral("Finished")), 2);
     EXPECT_TRUE(errors.isEmpty()) << joined(errors);
     EXPECT_TRUE(popup.TakeQueue().empty());
+}
+
+// A take of an imported package is sent from its temporary file a chunk at a time, in the very
+// requests its bytes in memory make.
+TEST_F(TakeLibraryImporterPopupTest, ATakeFromItsFileSendsTheRequestsOfItsBytes)
+{
+    QByteArray bytes(2 * Chunk + 5, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7 % 251);
+    const auto chunks = [&] {
+        QList<QByteArray> bodies;
+        for (const auto& call : controller.soapCalls(QStringLiteral("UploadLargeFileBytes")))
+            bodies.append(call.Body);
+        return bodies;
+    };
+    addTake(3, TakeTypes::Take, QStringLiteral("Whole"), bytes);
+    merge();
+    const QList<QByteArray> fromBytes = chunks();
+    ASSERT_EQ(fromBytes.size(), 3);
+
+    controller.clearRequests();
+    importer->ClearAvailableTakes();
+    const auto entry = addTake(3, TakeTypes::Take, QStringLiteral("Whole"), {});
+    auto file = std::make_shared<Repositories::TakeTempFile>();
+    file->Append(bytes.constData(), bytes.size());
+    file->Finish();
+    entry->File = file;
+    merge();
+    EXPECT_EQ(chunks(), fromBytes);
+    ASSERT_EQ(root->Takes().size(), 2);
+    const auto added = std::dynamic_pointer_cast<MorvTake>(root->Takes().at(1));
+    EXPECT_EQ(controller.uploadedFiles().value(QStringLiteral("take:") + added->FileName().value_or(QString())), bytes);
+    EXPECT_TRUE(errors.isEmpty()) << joined(errors);
+
+    // A file gone from the temp folder stops the chain before anything of it is sent.
+    controller.clearRequests();
+    importer->ClearAvailableTakes();
+    addTake(3, TakeTypes::Take, QStringLiteral("Lost"), {})->File = file;
+    ASSERT_TRUE(QFile::remove(file->Path()));
+    merge();
+    EXPECT_EQ(joined(errors), "Error uploading take");
+    EXPECT_TRUE(controller.soapCalls(QStringLiteral("BeginLargeFileUpload")).isEmpty());
+    EXPECT_EQ(root->Takes().size(), 2);
 }
 
 TEST_F(TakeLibraryImporterPopupTest, ARestoreKeepsIdsDisplacesOtherListsAndClosesEachImageByItsKind)
