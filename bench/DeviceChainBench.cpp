@@ -2,7 +2,11 @@
 // SaveAlongAChain/<n>: a site of n internal-audio devices, each owned by the one before it and the
 // first by the local controller, as a save sees it: every check the save runs before it writes
 // (each device's name and addresses), then the write of the whole site. Each device's address and
-// name come from its owner's, down to the controller.
+// name come from its owner's, down to the controller. An internal device's name holds every owner's
+// name: the names of a chain are quadratic in characters (counter name_chars, their total), and so
+// is the time of the checks and the write that copy them; the rest grows as the devices do.
+// LoadAlongAChain/<n>: the same site built from its record as a load builds it: the record read,
+// the side parts, the built-in defaults and the implied devices.
 // NumberABatch/<n>: n new devices without numbers added to a site in one batch, each taking the
 // next device number as it joins.
 // Items per second is devices per second, flat across the sizes when the cost is linear.
@@ -36,6 +40,12 @@ void SaveAlongAChain(benchmark::State& state)
 {
     Bench::prepareApplication();
     const Model::Morv record = chainSite(qint32(state.range(0)));
+    qsizetype nameCharacters = 0;
+    {
+        const auto loaded = TestSupport::LoadObjects(record);
+        for (const auto& device : loaded->DeviceList().items())
+            nameCharacters += device->DisplayString().size();
+    }
     using ConfigurationObjects::SaveValidations;
     for (auto _ : state) {
         state.PauseTiming();
@@ -53,6 +63,24 @@ void SaveAlongAChain(benchmark::State& state)
         root.reset();
         state.ResumeTiming();
     }
+    state.counters["name_chars"] = double(nameCharacters);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void LoadAlongAChain(benchmark::State& state)
+{
+    Bench::prepareApplication();
+    const Model::Morv record = chainSite(qint32(state.range(0)));
+    qsizetype devices = 0;
+    for (auto _ : state) {
+        auto root = TestSupport::LoadObjects(record);
+        state.PauseTiming();
+        devices = root->DeviceList().size();
+        root.reset();
+        state.ResumeTiming();
+    }
+    // Every device of the record was read: a load that stopped early would be quick.
+    state.counters["devices"] = double(devices);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -79,4 +107,5 @@ void NumberABatch(benchmark::State& state)
 } // namespace
 
 BENCHMARK(SaveAlongAChain)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(LoadAlongAChain)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(NumberABatch)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -223,6 +223,7 @@ Device::Device(IMorv* parentSystem, Types::DeviceTypes type) : Device(parentSyst
 
 Device::~Device()
 {
+    forgetKeptAddress();
     if (lastBuiltName.device == this)
         lastBuiltName = {};
     // A sub-unit shows zones its owner holds: they must not keep pointing at a device that is gone.
@@ -239,7 +240,11 @@ void Device::watchLocalSystem()
     auto* controller = dynamic_cast<GUI::QivViewModelBase*>(local.get());
     if (!controller)
         return;
+    m_watchedLocal = static_cast<const void*>(local.get());
+    m_watchedController = controller;
     connect(controller, &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
+        // The controller's address, or what its devices' addresses derive from, may have moved.
+        forgetKeptAddress();
         if (name == NetmaskProperty || name == SystemNumberProperty)
             TrackPropertyChanged(true, name);
     });
@@ -790,6 +795,71 @@ bool Device::asksOwnerForIP()
     return true;
 }
 
+void Device::TrackPropertyChanged(bool makeDirty, const QString& propertyName)
+{
+    forgetKeptAddress();
+    QivViewModelBase::TrackPropertyChanged(makeDirty, propertyName);
+}
+
+void Device::forgetKeptAddress()
+{
+    if (!m_ipKept && m_ipFollowers.isEmpty())
+        return;
+    // Down every chain that follows this device, each device once: a chain that comes back meets
+    // a device already forgotten.
+    QList<Device*> pending{this};
+    while (!pending.isEmpty()) {
+        Device* device = pending.takeLast();
+        device->m_ipKept = false;
+        const QList<QPointer<Device>> followers = std::exchange(device->m_ipFollowers, {});
+        for (const QPointer<Device>& follower : followers) {
+            if (!follower || follower->m_ipFollowing != device)
+                continue;
+            follower->m_ipFollowing = nullptr;
+            pending.append(follower.data());
+        }
+    }
+}
+
+void Device::keepAddress()
+{
+    // Kept only where every change the address derives from is announced by this device, by the
+    // owner device it is worked out from (itself kept) or by the controller this device hears: not
+    // for the kinds whose address comes from their sub-units, the controller's list, its stand-by
+    // system or their group members.
+    const auto local = localSystem();
+    if (m_ipKept || !m_watchedController || m_watchedLocal != static_cast<const void*>(local.get())
+        || m_type == DeviceTypes::BroadcastGroup)
+        return;
+    if (isOneOf(Type(), {DeviceTypes::LIR, DeviceTypes::PCI_1, DeviceTypes::USB_1, DeviceTypes::Display, DeviceTypes::QivIPSpeaker,
+                          DeviceTypes::NetSpeaker, DeviceTypes::TEBRO, DeviceTypes::YAVIK, DeviceTypes::PelkoAmpB,
+                          DeviceTypes::BackupPelkoAmpB, DeviceTypes::CardAmpFrame, DeviceTypes::SignGroup,
+                          DeviceTypes::BroadcastGroup, DeviceTypes::CobraNetGroup, DeviceTypes::IPEndpointGroup,
+                          DeviceTypes::TelephoneInterface, DeviceTypes::ExtM920, DeviceTypes::ExtBrantisZone,
+                          DeviceTypes::ExtBrantisSource}))
+        return;
+    Device* owner = nullptr;
+    if (const auto ownerDevice = OwnerDevice()) {
+        owner = dynamic_cast<Device*>(ownerDevice.get());
+        if (!owner || !owner->ipIsKept())
+            return;
+    } else if (m_ownerDeviceID == -2) {
+        return;
+    }
+    m_ipKept = true;
+    m_ipKeptWith = static_cast<const void*>(local.get());
+    if (owner && m_ipFollowing != owner) {
+        m_ipFollowing = owner;
+        owner->m_ipFollowers.append(QPointer<Device>(this));
+    }
+}
+
+bool Device::ipIsKept() const
+{
+    // A controller that went is not heard, whatever comes at its place.
+    return m_ipKept && m_watchedController && m_ipKeptWith == static_cast<const void*>(localSystem().get());
+}
+
 bool Device::ipIsCurrent() const
 {
     return m_ipWorkedOutAt == GUI::ChangeCount() && m_ipWorkedOutWith == static_cast<const void*>(localSystem().get());
@@ -802,7 +872,7 @@ QString Device::IP()
     const auto stored = [this] { return m_ipAddresses.isEmpty() ? kEmptyIP : orEmptyIP(m_ipAddresses.first()); };
     // Worked out before and nothing announced a change since: working it out again would store
     // and answer the same address.
-    if (m_ipSettled || ipIsCurrent())
+    if (m_ipSettled || ipIsCurrent() || ipIsKept())
         return stored();
     // An owner chain that comes back here (a malformed configuration) ends at the stored address.
     const ReentryGuard guard(m_computingIP);
@@ -824,14 +894,19 @@ QString Device::IP()
     // Remembered only when every owner on the way tells of its changes (an owner of another kind
     // may not) and the chain does not come back.
     bool remembered = true;
+    // Kept only when the chain does not come back: the search marks made the addresses on it.
+    bool comesBack = false;
     for (Device* device = this; device->asksOwnerForIP();) {
         const auto ownerDevice = device->OwnerDevice();
         auto* owner = dynamic_cast<Device*>(ownerDevice.get());
         if (ownerDevice && !owner)
             remembered = false;
-        if (owner && owner->m_computingIP)
+        if (owner && owner->m_computingIP) {
             remembered = false;
-        if (!owner || owner->m_computingIP || owner->m_ipSettled || owner->ipIsCurrent() || owner->addressOfItsOwn())
+            comesBack = true;
+        }
+        if (!owner || owner->m_computingIP || owner->m_ipSettled || owner->ipIsCurrent() || owner->ipIsKept()
+            || owner->addressOfItsOwn())
             break;
         owner->m_computingIP = true;
         chain.append(owner);
@@ -842,6 +917,12 @@ QString Device::IP()
         (*it)->m_ipSettled = true;
     }
     CalculateIP();
+    if (!comesBack && GUI::ChangeCount() == changesBefore) {
+        // From the far end, each after the owner it was worked out from.
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            (*it)->keepAddress();
+        keepAddress();
+    }
     // Working the addresses out announced nothing: each stands until something does.
     if (remembered && GUI::ChangeCount() == changesBefore) {
         for (Device* device : chain) {
@@ -906,6 +987,13 @@ QStringList Device::IPAddresses()
             address = kEmptyIP;
     }
     return m_ipAddresses;
+}
+
+void Device::StoreIPAddresses(const QStringList& value)
+{
+    m_ipAddresses = value;
+    forgetKeptAddress();
+    GUI::CountChange();
 }
 
 void Device::SetIPAddresses(const QStringList& value)
@@ -1195,6 +1283,7 @@ QList<Device::DevicePtr> Device::DeviceList()
 
 void Device::InvalidateDeviceList()
 {
+    forgetKeptAddress();
     m_plainGroupFor.reset();
     InvalidateZones();
     InvalidateCache(DeviceListProperty);

@@ -67,6 +67,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QMap>
 #include <QString>
@@ -419,6 +420,10 @@ public:
     Device(IMorv* parentSystem, Types::DeviceTypes type);
     ~Device() override;
 
+    /// Announces as every object does; first forgets the address kept for this device and for the
+    /// devices whose kept address was worked out from it.
+    void TrackPropertyChanged(bool makeDirty, const QString& propertyName) override;
+
     // ---- Static data ----
     static constexpr const std::array<qint32, 4>& Pallo1EntryCodes = Interfaces::Pallo1EntryCodes;
     static constexpr const std::array<qint32, 4>& Pallo2EntryCodes = Interfaces::Pallo2EntryCodes;
@@ -458,11 +463,7 @@ public:
     const QStringList& StoredIPAddresses() const { return m_ipAddresses; }
     /// The list a record gives, stored as it is: nothing is worked out or announced.
     /// Sets the addresses without a notice; the addresses worked out from them are worked out again.
-    void StoreIPAddresses(const QStringList& value)
-    {
-        m_ipAddresses = value;
-        GUI::CountChange();
-    }
+    void StoreIPAddresses(const QStringList& value);
     std::optional<QString> LocalCobraNetIP() override;
     void SetLocalCobraNetIP(const std::optional<QString>& value) override;
     std::optional<QString> GlobalCobraNetIP();
@@ -1070,6 +1071,25 @@ private:
     std::optional<quint64> m_ipWorkedOutAt;
     const void* m_ipWorkedOutWith = nullptr;
     bool ipIsCurrent() const;
+    // The stored address kept as the answer over changes elsewhere, until this device, the device
+    // it was worked out from or the controller announces a change, or the devices found by number
+    // may have changed (InvalidateDeviceList): kept only for a device whose address is its owner
+    // device's, the local controller's or the one it stores (keepAddress). The devices whose
+    // kept address was worked out from this one's forget it when this one does, so that a device
+    // far down a chain answers without asking each owner whether it changed.
+    bool m_ipKept = false;
+    const void* m_ipKeptWith = nullptr;
+    // The owner whose follower list names this device.
+    QPointer<Device> m_ipFollowing;
+    QList<QPointer<Device>> m_ipFollowers;
+    // The local system whose announcements this device hears (watchLocalSystem), while it lives.
+    const void* m_watchedLocal = nullptr;
+    QPointer<QObject> m_watchedController;
+    /// Keeps the address just worked out when what it derives from tells of its changes.
+    void keepAddress();
+    bool ipIsKept() const;
+    /// This device's kept address and those of the devices worked out from it are forgotten.
+    void forgetKeptAddress();
     // Zones: set while the device chooses its first zone number, so the search does not ask it again.
     bool m_choosingStart = false;
     // Set while the device creates its default slots: that is no change of the zones.

@@ -9,6 +9,7 @@ namespace ConfigurationObjects::Devices {
 void Device::ParseModel(const Model::Devices::Device& record)
 {
     DeviceRecordSteps::Parse(*this, record);
+    forgetKeptAddress();
     // A record read into a device sets its fields without notices: any address worked out before,
     // on this device's chain or another's, is worked out again.
     GUI::CountChange();

@@ -55,6 +55,25 @@ public:
         return all;
     }
 
+    /// A change and every relay's address after it.
+    struct Step {
+        const char* what;
+        std::function<void(DeviceAddressChainTest&)> change;
+        QStringList expected;
+    };
+    /// Makes each change in turn; after each, the last relay's address is asked first, then every
+    /// one from the first, then every one again with nothing changed: the same answers each way.
+    void follow(std::initializer_list<Step> steps)
+    {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            step.change(*this);
+            EXPECT_EQ(device(5).IP(), step.expected.last());
+            EXPECT_EQ(addresses(), step.expected);
+            EXPECT_EQ(addresses(), step.expected);
+        }
+    }
+
     std::shared_ptr<TestSupport::ScriptedDialogHost> host = std::make_shared<TestSupport::ScriptedDialogHost>();
     const bool refreshBefore = Device::RefreshActionList();
     std::shared_ptr<ConfigurationObjects::Morv> root;
@@ -66,12 +85,7 @@ TEST_F(DeviceAddressChainTest, EveryDeviceFollowsAChangeAnywhereOnItsChain)
     EXPECT_EQ(device(5).IP(), QStringLiteral("127.0.10.2"));
     EXPECT_EQ(addresses(), fiveTimes("127.0.10.2"));
 
-    struct Step {
-        const char* what;
-        std::function<void(DeviceAddressChainTest&)> change;
-        QStringList expected;
-    };
-    const Step steps[] = {
+    follow({
         {"the controller moves",
          [](DeviceAddressChainTest& t) { t.root->LocalSystem()->SetIP(QStringLiteral("127.0.20.2")); }, fiveTimes("127.0.20.2")},
         {"a middle owner becomes a unit with an address of its own",
@@ -89,14 +103,41 @@ TEST_F(DeviceAddressChainTest, EveryDeviceFollowsAChangeAnywhereOnItsChain)
         {"the controller moves again",
          [](DeviceAddressChainTest& t) { t.root->LocalSystem()->SetIP(QStringLiteral("127.0.40.2")); },
          QStringList{"127.0.40.2", "127.0.40.2", "127.0.0.1", "127.0.30.4", "127.0.40.2"}},
-    };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        step.change(*this);
-        EXPECT_EQ(addresses(), step.expected);
-        // Asked again with nothing changed: the same.
-        EXPECT_EQ(addresses(), step.expected);
-    }
+    });
+}
+
+TEST_F(DeviceAddressChainTest, EveryDeviceFollowsAChangeThatIsReadOrStoredWithoutANotice)
+{
+    // Every address asked once: each one stands, far down the chain too, until what it comes from
+    // changes, also where that change is a record read, a stored list or a device that arrives.
+    ASSERT_EQ(addresses(), fiveTimes("127.0.10.2"));
+
+    follow({
+        {"a middle relay's record is read again without its owner and with an address of its own",
+         [](DeviceAddressChainTest& t) {
+             Model::Devices::Device record;
+             t.device(3).ApplyToModel(record);
+             record.OwnerDeviceID = std::nullopt;
+             record.Network.emplace().IpAddress = QStringLiteral("127.0.30.3");
+             t.device(3).ParseModel(record);
+         },
+         withTail("127.0.10.2", "127.0.30.3", 2)},
+        {"its address list is stored", [](DeviceAddressChainTest& t) { t.device(3).StoreIPAddresses({QStringLiteral("127.0.30.4")}); },
+         withTail("127.0.10.2", "127.0.30.4", 2)},
+        {"the last relay names an owner the site does not hold", [](DeviceAddressChainTest& t) { t.device(5).SetOwnerDeviceID(9); },
+         withTail("127.0.10.2", "127.0.30.4", 2)},
+        {"the owner it names arrives with an address of its own",
+         [](DeviceAddressChainTest& t) {
+             auto relay = std::make_shared<Device>(t.root.get(), DeviceTypes::LogicRelayA);
+             relay->SetID(9);
+             relay->StoreIPAddresses({QStringLiteral("127.0.70.9")});
+             t.root->AddDevice(relay);
+         },
+         QStringList{"127.0.10.2", "127.0.10.2", "127.0.30.4", "127.0.30.4", "127.0.70.9"}},
+        {"the controller moves: the relays under it follow, the others keep theirs",
+         [](DeviceAddressChainTest& t) { t.root->LocalSystem()->SetIP(QStringLiteral("127.0.20.2")); },
+         QStringList{"127.0.20.2", "127.0.20.2", "127.0.30.4", "127.0.30.4", "127.0.70.9"}},
+    });
 }
 
 TEST_F(DeviceAddressChainTest, ADeviceFollowsANewOwnerWithAnAddressOfItsOwn)
