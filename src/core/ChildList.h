@@ -28,6 +28,7 @@
 // marks the owner dirty when it changed the list, and nothing when it did not. Listeners subscribe
 // to `List()`; every change goes through the one ObservableList, so their order is the list's.
 
+#include "core/CachedCast.h"
 #include "core/ChildListItems.h"
 #include "core/ObservableList.h"
 #include "core/QivViewModelBase.h"
@@ -62,7 +63,7 @@ ViewModelPtr AsViewModel(const std::shared_ptr<T>& child)
     if constexpr (std::is_convertible_v<T*, QivViewModelBase*>)
         return child;
     else
-        return std::dynamic_pointer_cast<QivViewModelBase>(child);
+        return TypePointerCast<QivViewModelBase>(child);
 }
 
 /// What a child list does beyond the plain behaviour; every hook may be left empty.

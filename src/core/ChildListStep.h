@@ -21,6 +21,7 @@
 //
 //     GUI::ChildListStep<Device>("screens", &Interfaces::IDeviceRecordHost::StoredVisScreens, &Record::VisScreens)
 
+#include "core/CachedCast.h"
 #include "core/ChildList.h"
 #include "core/IModelParser.h"
 #include "core/RecordBinding.h"
@@ -136,7 +137,7 @@ ChildRecord ChildRecordOf(const std::shared_ptr<Child>& child)
         child->ApplyToModel(record);
     } else {
         using Parser = ConfigurationObjects::Interfaces::IModelParser<ChildRecord>;
-        if (auto* parser = dynamic_cast<Parser*>(child.get()))
+        if (auto* parser = TypeCast<Parser>(child.get()))
             parser->ApplyToModel(record);
     }
     return record;

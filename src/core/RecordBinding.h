@@ -58,6 +58,36 @@
 
 namespace GUI {
 
+/// A bound property with the class that declares it and its index there, found once when the
+/// binding is built: its getter and setter are then called without asking the meta-object at
+/// every call (a record of a large site reads millions of properties). An invalid property (a
+/// step's) calls nothing.
+class BoundProperty : public QMetaProperty {
+public:
+    BoundProperty() = default;
+    BoundProperty(const QMetaProperty& property) : QMetaProperty(property)
+    {
+        const QMetaObject* declaring = property.isValid() ? property.enclosingMetaObject() : nullptr;
+        if (declaring && declaring->d.static_metacall) {
+            m_call = declaring->d.static_metacall;
+            m_index = property.relativePropertyIndex();
+        }
+    }
+
+    /// Calls the getter or setter with `argv`, as BindingDetail::callProperty does.
+    void Call(QObject& object, QMetaObject::Call call, void** argv) const
+    {
+        if (m_call)
+            m_call(&object, call, m_index, argv);
+        else
+            QMetaObject::metacall(&object, call, propertyIndex(), argv);
+    }
+
+private:
+    decltype(QMetaObject::d.static_metacall) m_call = nullptr;
+    int m_index = -1;
+};
+
 template <class Record>
 struct BindingRow {
     /// The property's name for a field row; the step's name for a step.
@@ -66,8 +96,8 @@ struct BindingRow {
     /// The type the property must have (field rows only).
     QMetaType PropertyType;
     /// The object is the binding's own class (steps cast to it).
-    std::function<void(QObject&, const Record&, const QMetaProperty&)> Parse;
-    std::function<void(QObject&, Record&, const QMetaProperty&)> Apply;
+    std::function<void(QObject&, const Record&, const BoundProperty&)> Parse;
+    std::function<void(QObject&, Record&, const BoundProperty&)> Apply;
     /// Sets the field to a sample value unlike its default, for the generic round-trip test.
     std::function<void(Record&, int salt)> Sample;
     /// Whether the field holds the same value in both records.
@@ -258,7 +288,7 @@ private:
 
     std::vector<Row> m_rows;
     RoundTrip<Record> m_roundTrip;
-    std::vector<QMetaProperty> m_properties;
+    std::vector<BoundProperty> m_properties;
 };
 
 namespace BindingDetail {
@@ -357,11 +387,17 @@ inline void callProperty(QObject& object, const QMetaProperty& meta, QMetaObject
         QMetaObject::metacall(&object, call, meta.propertyIndex(), argv);
 }
 
+inline void callProperty(QObject& object, const BoundProperty& meta, QMetaObject::Call call, void** argv)
+{
+    meta.Call(object, call, argv);
+}
+
 /// The property's value, read by its getter straight into a value of its type (the row checked
 /// the type when the binding was built): no variant between getter and field.
-template <class T>
-T readProperty(QObject& object, const QMetaProperty& meta)
+template <class T, class Meta>
+T readProperty(QObject& object, const Meta& meta)
 {
+    static_assert(std::is_base_of_v<QMetaProperty, Meta>);
     T value{};
     int status = -1;
     void* argv[] = {&value, nullptr, &status};
@@ -371,9 +407,10 @@ T readProperty(QObject& object, const QMetaProperty& meta)
 
 /// Writes `value` through the property's setter, as QMetaProperty::write does with a value of the
 /// property's own type.
-template <class T>
-void writeProperty(QObject& object, const QMetaProperty& meta, T value)
+template <class T, class Meta>
+void writeProperty(QObject& object, const Meta& meta, T value)
 {
+    static_assert(std::is_base_of_v<QMetaProperty, Meta>);
     int status = -1;
     int flags = 0;
     void* argv[] = {&value, nullptr, &status, &flags};
@@ -393,10 +430,10 @@ template <class Property, class Record, class Field, class ToProperty, class ToF
 FieldRow<Record, Field> Bind(RowName property, Field Record::*field, ToProperty toProperty, ToField toField)
 {
     auto row = BindingDetail::fieldRow(property, QMetaType::fromType<Property>(), field);
-    row.Parse = [field, toProperty](QObject& object, const Record& record, const QMetaProperty& meta) {
+    row.Parse = [field, toProperty](QObject& object, const Record& record, const BoundProperty& meta) {
         BindingDetail::writeProperty<Property>(object, meta, toProperty(record.*field));
     };
-    row.Apply = [field, toField](QObject& object, Record& record, const QMetaProperty& meta) {
+    row.Apply = [field, toField](QObject& object, Record& record, const BoundProperty& meta) {
         record.*field = toField(BindingDetail::readProperty<Property>(object, meta));
     };
     return row;

@@ -14,6 +14,7 @@
 #include "config/controllers/ILocalMorvController.h"
 #include "config/devices/interfaces/IAudioSourceDevice.h"
 #include "config/devices/zones/IAudioSource.h"
+#include "core/CachedCast.h"
 #include "core/IMorv.h"
 #include "config/devices/interfaces/IDevice.h"
 #include "config/devices/interfaces/IMonitorTestOwner.h"
@@ -329,12 +330,12 @@ GUI::ViewModelList AudioZone::OwnedObjects()
 {
     GUI::ViewModelList owned;
     for (const auto& level : Levels()) {
-        if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(level))
+        if (auto object = GUI::TypePointerCast<GUI::QivViewModelBase>(level))
             owned.append(object);
     }
     // Equalisers (eq), in the order the zone reports its parts.
     const auto append = [&owned](const std::shared_ptr<GUI::IQivViewModelBase>& part) {
-        if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(part))
+        if (auto object = GUI::TypePointerCast<GUI::QivViewModelBase>(part))
             owned.append(object);
     };
     append(SoundMaskingEQ());

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <vector>
 
@@ -176,7 +177,21 @@ const std::vector<MonitorPointRow>& monitorPointRows()
 
 } // namespace
 
-QStringList AudioZoneRules::LevelKeys(Type type) { return firstMatch(levelKeyRows(), type).Keys; }
+QStringList AudioZoneRules::LevelKeys(Type type)
+{
+    // The row of each type numbered below the bound, found once: a save asks for every zone's
+    // keys at every level it writes.
+    constexpr qint32 bound = 128;
+    static const std::array<const LevelKeyRow*, bound> byValue = [] {
+        std::array<const LevelKeyRow*, bound> rows{};
+        for (qint32 value = 0; value < bound; ++value)
+            rows[std::size_t(value)] = &firstMatch(levelKeyRows(), static_cast<DeviceTypes>(value));
+        return rows;
+    }();
+    if (type && static_cast<qint32>(*type) >= 0 && static_cast<qint32>(*type) < bound)
+        return byValue[std::size_t(static_cast<qint32>(*type))]->Keys;
+    return firstMatch(levelKeyRows(), type).Keys;
+}
 
 bool AudioZoneRules::IsKeptLevelKey(QStringView key) { return key == Tone || key == Handset || key == Lineout; }
 

@@ -7,6 +7,7 @@
 #include "config/devices/interfaces/IAudioZoneOwner.h"
 #include "config/devices/interfaces/ICrovelNoiseSensorOwner.h"
 #include "config/devices/zones/ICrovelNoiseSensor.h"
+#include "core/CachedCast.h"
 #include "core/IMorv.h"
 
 namespace ConfigurationObjects::Devices {
@@ -63,7 +64,7 @@ std::shared_ptr<Interfaces::IDevice> BrantisOneNoiseSensor::SensorDevice()
     if (!root)
         return nullptr;
     auto device = root->DeviceByID(*m_sensorDeviceId);
-    return dynamic_cast<Interfaces::IAudioZoneOwner*>(device.get()) ? device : nullptr;
+    return GUI::TypeCast<Interfaces::IAudioZoneOwner>(device.get()) ? device : nullptr;
 }
 
 void BrantisOneNoiseSensor::SetSensorDevice(const std::shared_ptr<Interfaces::IDevice>& device)

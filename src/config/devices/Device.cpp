@@ -34,6 +34,7 @@
 #include "config/tools/lists/ListExtensions.h"
 #include "config/tools/lists/SelectedItemRemoval.h"
 #include "core/AsyncExtensions.h"
+#include "core/CachedCast.h"
 #include "core/ChangeCount.h"
 #include "core/Messages.h"
 #include "config/devices/ExtM920Zone.h"
@@ -177,7 +178,7 @@ template <class T>
 void appendOwned(GUI::ViewModelList& owned, const T& items)
 {
     for (const auto& item : items) {
-        if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(item))
+        if (auto object = GUI::TypePointerCast<GUI::QivViewModelBase>(item))
             owned.append(object);
     }
 }
@@ -1993,7 +1994,7 @@ GUI::ViewModelList Device::OwnedObjects()
     appendOwned(owned, DanteModules());
     appendOwned(owned, ExtM920Zones());
     for (const auto& entry : LevelsDictionary().entries()) {
-        if (auto level = std::dynamic_pointer_cast<GUI::QivViewModelBase>(entry.second))
+        if (auto level = GUI::TypePointerCast<GUI::QivViewModelBase>(entry.second))
             owned.append(level);
     }
     appendOwned(owned, LogicInputs());

@@ -86,6 +86,36 @@ constexpr std::array micNumberRules{
     byType(5, 12, DeviceTypes::CardAmpFrame, A::VirtualOrZero, true),
 };
 
+/// The inputs the rules number: none beyond the last.
+constexpr qint32 lastRuledIndex = [] {
+    qint32 last = 0;
+    for (const auto& rule : micNumberRules)
+        last = std::max(last, rule.LastIndex);
+    return last;
+}();
+
+/// For each input up to the last the rules number, the first rule and one past the last rule
+/// that cover it: a search walks only those, in the table's order.
+struct RuleSpan {
+    std::size_t Begin = 0;
+    std::size_t End = 0;
+};
+constexpr std::array<RuleSpan, std::size_t(lastRuledIndex) + 1> rulesByIndex = [] {
+    std::array<RuleSpan, std::size_t(lastRuledIndex) + 1> spans{};
+    for (qint32 index = 1; index <= lastRuledIndex; ++index) {
+        bool found = false;
+        for (std::size_t i = 0; i < micNumberRules.size(); ++i) {
+            if (index < micNumberRules[i].FirstIndex || index > micNumberRules[i].LastIndex)
+                continue;
+            if (!found)
+                spans[std::size_t(index)].Begin = i;
+            found = true;
+            spans[std::size_t(index)].End = i + 1;
+        }
+    }
+    return spans;
+}();
+
 bool isAmpFrame(std::optional<DeviceTypes> type)
 {
     return isOneOf(type, {DeviceTypes::BrantisAmpFrame, DeviceTypes::BrantisZoneOutput, DeviceTypes::BrantisTransitFrame,
@@ -115,7 +145,11 @@ std::span<const MicNumberRule> DeviceNumbering::MicNumberRules() { return micNum
 
 const MicNumberRule* DeviceNumbering::FindMicNumberRule(std::optional<DeviceTypes> type, qint32 index)
 {
-    for (const auto& rule : micNumberRules) {
+    if (index < 1 || index > lastRuledIndex)
+        return nullptr;
+    const RuleSpan span = rulesByIndex[std::size_t(index)];
+    for (std::size_t i = span.Begin; i < span.End; ++i) {
+        const MicNumberRule& rule = micNumberRules[i];
         if (index < rule.FirstIndex || index > rule.LastIndex)
             continue;
         const bool matches = rule.Type ? type == rule.Type : DeviceTypeCatalogue::Has(type, rule.Capability);
@@ -359,6 +393,13 @@ std::optional<qint32> DeviceNumbering::allocate(qint32 index)
     if (!root)
         return std::nullopt;
     const auto type = m_device.Type();
+    // An input that no rule of its type numbers stays without a number, whatever the device's
+    // music role: most of a device's 32 slots are such inputs, and a save reads every one.
+    const bool ruledByType = type == DeviceTypes::DuskoCobranet || type == DeviceTypes::GenericDanteDevice
+        || (index > 1 && isOneOf(type, {DeviceTypes::CardAmpFrame, DeviceTypes::DuskoDante, DeviceTypes::CardAmpFrameB}));
+    const MicNumberRule* ruled = ruledByType ? nullptr : FindMicNumberRule(type, index);
+    if (!ruledByType && !ruled)
+        return std::nullopt;
     const bool bgm = m_host.NumberingSeesBgmSource();
     const auto real = [&] { return handedOut(m_device, *root, m_host.StoredID(), slot = root->NextMicNumber()); };
     const auto virtualNumber = [&] { return handedOut(m_device, *root, m_host.StoredID(), slot = root->NextVirtualMicNumber()); };
@@ -383,7 +424,7 @@ std::optional<qint32> DeviceNumbering::allocate(qint32 index)
         return std::nullopt;
     }
 
-    const MicNumberRule* rule = FindMicNumberRule(type, index);
+    const MicNumberRule* rule = ruledByType ? FindMicNumberRule(type, index) : ruled;
     if (!rule || (bgm && !rule->EvenWhenBgm))
         return std::nullopt;
     switch (rule->Allocator) {

@@ -228,7 +228,7 @@ namespace {
 /// writes, or two rows naming the same one, fail at start-up.
 struct SaveRow {
     const Row* Written;
-    QMetaProperty Property;
+    GUI::BoundProperty Property;
 };
 
 QList<SaveRow> saveRows(const std::vector<Row>& rows, const QList<QPair<QByteArray, QByteArray>>& moved)

@@ -139,6 +139,23 @@ static_assert(std::adjacent_find(catalogue.begin(), catalogue.end(),
                   catalogue.end(),
               "each member once");
 
+/// The members numbered from 0 up to one past the last of them below this bound are found by their
+/// value; the few above it by a search.
+constexpr qint32 denseTypes = 128;
+
+/// The row of each member below `denseTypes` by its value, -1 for a value no member has: the
+/// catalogue is asked for a device's type at nearly every read of a device.
+constexpr std::array<qint16, denseTypes> rowByValue = [] {
+    std::array<qint16, denseTypes> rows{};
+    rows.fill(-1);
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        const auto value = static_cast<qint32>(catalogue[i].Type);
+        if (value >= 0 && value < denseTypes)
+            rows[std::size_t(value)] = qint16(i);
+    }
+    return rows;
+}();
+
 QString headingText(Category category, SoundcardTypes soundcard)
 {
     using Strings = Types::ApplicationStrings;
@@ -180,6 +197,10 @@ const DeviceTypeInfo* DeviceTypeCatalogue::Find(std::optional<Types::DeviceTypes
 {
     if (!type)
         return nullptr;
+    if (const auto value = static_cast<qint32>(*type); value >= 0 && value < denseTypes) {
+        const qint16 row = rowByValue[std::size_t(value)];
+        return row < 0 ? nullptr : &catalogue[std::size_t(row)];
+    }
     const auto found = std::lower_bound(catalogue.begin(), catalogue.end(), *type,
                                         [](const DeviceTypeInfo& info, DeviceTypes value) { return info.Type < value; });
     return found != catalogue.end() && found->Type == *type ? &*found : nullptr;

@@ -3,6 +3,7 @@
 // turns a failure of one of them into a RootRecordError that names the part and the position.
 
 #include "config/root/RootRecordError.h"
+#include "core/CachedCast.h"
 #include "core/IModelParser.h"
 
 #include <QList>
@@ -52,7 +53,7 @@ void within(const QString& part, Step&& step)
 template <class R, class T>
 Interfaces::IModelParser<R>& parserOf(T* object)
 {
-    auto* parser = dynamic_cast<Interfaces::IModelParser<R>*>(object);
+    auto* parser = GUI::TypeCast<Interfaces::IModelParser<R>>(object);
     if (!parser)
         throw std::runtime_error("the object cannot be written to a record");
     return *parser;

@@ -27,6 +27,7 @@
 #include "config/stations/touch/ActionIcon.h"
 #include "config/stations/touch/ZoneGroupPicker.h"
 #include "config/tools/slots/TakeSlotWrapper.h"
+#include "core/CachedCast.h"
 
 #include <QHash>
 #include <QSet>
@@ -62,6 +63,15 @@ bool isPortCode(qint32 code)
 {
     using namespace Devices::Interfaces;
     return holds(Pallo1EntryCodes, code) || holds(Pallo2EntryCodes, code) || holds(Pallo3EntryCodes, code);
+}
+
+/// The action's owner as `Owner`, cast by the owner's class rather than remembered by each action:
+/// most actions of a site belong to devices, and that a device is no event a cast finds out only
+/// after searching all of the device's classes.
+template <class Owner>
+Owner* parentAs(const MorvAction& action)
+{
+    return GUI::TypeCast<Owner>(action.Parent());
 }
 
 /// An action without an entry code counts as one whose code is not 0.
@@ -303,11 +313,11 @@ private:
         for (const auto& action : actions()) {
             if (!action)
                 continue;
-            if (isGone(action->ParentAs<Interfaces::IEvent>(), events)) {
+            if (isGone(parentAs<Interfaces::IEvent>(*action), events)) {
                 gone.OfEvents.append(action);
-            } else if (isGone(action->ParentAs<Interfaces::IScheduledAction>(), scheduled)) {
+            } else if (isGone(parentAs<Interfaces::IScheduledAction>(*action), scheduled)) {
                 gone.OfScheduledActions.append(action);
-            } else if (isGone(action->ParentAs<Interfaces::IGlobalAction>(), global)) {
+            } else if (isGone(parentAs<Interfaces::IGlobalAction>(*action), global)) {
                 gone.OfGlobalActions.append(action);
             } else if (auto* device = action->ParentAs<IDevice>();
                        device && !device->IsDefault() && !devices.contains(device)) {

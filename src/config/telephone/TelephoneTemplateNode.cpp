@@ -191,9 +191,10 @@ std::shared_ptr<MorvAction> TelephoneTemplateNode::SlotAction()
     return nullptr;
 }
 
-std::optional<ActionDestinationTypes> TelephoneTemplateNode::destinationType()
+std::optional<ActionDestinationTypes> TelephoneTemplateNode::destinationType() { return destinationTypeOf(SlotAction()); }
+
+std::optional<ActionDestinationTypes> TelephoneTemplateNode::destinationTypeOf(const std::shared_ptr<MorvAction>& action)
 {
-    const auto action = SlotAction();
     return action ? action->DestinationType() : std::nullopt;
 }
 
@@ -201,9 +202,10 @@ bool TelephoneTemplateNode::PromptForZoneGroup() { return destinationType() == A
 bool TelephoneTemplateNode::PromptForZone() { return destinationType() == ActionDestinationTypes::PromptForZone; }
 bool TelephoneTemplateNode::PromptForAccessCode() { return destinationType() == ActionDestinationTypes::PromptForAccessCode; }
 
-bool TelephoneTemplateNode::PromptForEvent()
+bool TelephoneTemplateNode::PromptForEvent() { return promptsForEvent(SlotAction()); }
+
+bool TelephoneTemplateNode::promptsForEvent(const std::shared_ptr<MorvAction>& action)
 {
-    const auto action = SlotAction();
     return action && action->CanPromptForEvent() && action->PromptForEvent();
 }
 
@@ -254,9 +256,10 @@ QString TelephoneTemplateNode::DisplayString()
     return QStringLiteral("Template Node ") + (code <= 9 ? QString::number(code) : QString(*key));
 }
 
-std::optional<QString> TelephoneTemplateNode::entryCodeRange()
+std::optional<QString> TelephoneTemplateNode::entryCodeRange() { return entryCodeRangeOf(SlotAction()); }
+
+std::optional<QString> TelephoneTemplateNode::entryCodeRangeOf(const std::shared_ptr<MorvAction>& action)
 {
-    const auto action = SlotAction();
     if (!action)
         return std::nullopt;
     if (const auto end = action->EndEntryCode()) {
@@ -308,17 +311,21 @@ void TelephoneTemplateNode::applyTake(Model::TelephoneTemplateNode& record)
 
 void TelephoneTemplateNode::applyEntryCodeRange(Model::TelephoneTemplateNode& record)
 {
-    // Without an action the record keeps what it had.
-    if (SlotAction())
-        record.EntryCodeRange = entryCodeRange().value_or(QString(QLatin1String("")));
+    // Without an action the record keeps what it had. The action is looked up once: each lookup
+    // walks the root's actions.
+    if (const auto action = SlotAction())
+        record.EntryCodeRange = entryCodeRangeOf(action).value_or(QString(QLatin1String("")));
 }
 
 void TelephoneTemplateNode::applyPromptFlags(Model::TelephoneTemplateNode& record)
 {
-    record.PromptForZoneGroup = PromptForZoneGroup();
-    record.PromptForAccessCode = PromptForAccessCode();
-    record.PromptForEvent = PromptForEvent();
-    record.PromptForZone = PromptForZone();
+    // The four flags of the one action, looked up once.
+    const auto action = SlotAction();
+    const auto destination = destinationTypeOf(action);
+    record.PromptForZoneGroup = destination == ActionDestinationTypes::PromptForZoneGroup;
+    record.PromptForAccessCode = destination == ActionDestinationTypes::PromptForAccessCode;
+    record.PromptForEvent = promptsForEvent(action);
+    record.PromptForZone = destination == ActionDestinationTypes::PromptForZone;
 }
 
 void TelephoneTemplateNode::parseChildren(const Model::TelephoneTemplateNode& record)

@@ -114,7 +114,10 @@ private:
     void applyChildren(Model::TelephoneTemplateNode& record);
     /// "{0}-{1}" for an action with an end code, its code alone, or none.
     std::optional<QString> entryCodeRange();
+    static std::optional<QString> entryCodeRangeOf(const std::shared_ptr<MorvAction>& action);
     std::optional<Types::ActionDestinationTypes> destinationType();
+    static std::optional<Types::ActionDestinationTypes> destinationTypeOf(const std::shared_ptr<MorvAction>& action);
+    static bool promptsForEvent(const std::shared_ptr<MorvAction>& action);
     void move(qsizetype step);
     bool canMove(qsizetype step);
     NodePtr self();

@@ -2,10 +2,12 @@
 
 #include "config/devices/ambient/interfaces/IAmbientOwner.h"
 #include "config/devices/interfaces/IAudioZoneOwner.h"
+#include "core/CachedCast.h"
 #include "core/RecordBinding.h"
 
 #include <algorithm>
 #include <limits>
+#include <typeinfo>
 
 namespace ConfigurationObjects::Devices::Ambient {
 
@@ -19,7 +21,10 @@ template <class Row, class Field, class Value>
 Row writtenOwn(Row row, Field Record::*field, Value (AmbientBase::*own)())
 {
     row.Apply = [field, own](QObject& object, Record& record, const QMetaProperty&) {
-        record.*field = (dynamic_cast<AmbientBase&>(object).*own)();
+        auto* ambient = GUI::TypeCast<AmbientBase>(&object);
+        if (!ambient)
+            throw std::bad_cast();
+        record.*field = (ambient->*own)();
     };
     return row;
 }

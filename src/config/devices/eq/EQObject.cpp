@@ -4,6 +4,7 @@
 #include "config/devices/eq/interfaces/IEQOwner.h"
 #include "config/devices/interfaces/IAudioZone.h"
 #include "config/devices/interfaces/IDevice.h"
+#include "core/CachedCast.h"
 #include "core/RecordBinding.h"
 #include "model/xml/common/ArgumentError.h"
 
@@ -106,7 +107,7 @@ GUI::ViewModelList EQObject::OwnedObjects()
     // clean then reaches them too.
     GUI::ViewModelList owned;
     for (const auto& band : Bands()) {
-        if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(band))
+        if (auto object = GUI::TypePointerCast<GUI::QivViewModelBase>(band))
             owned.append(object);
     }
     return owned;
@@ -198,7 +199,7 @@ QList<Model::EQBand> EQObject::bandRecords()
     QList<Model::EQBand> records;
     records.reserve(bands.size());
     for (const auto& band : bands) {
-        if (auto* typed = dynamic_cast<EQBand*>(band.get())) {
+        if (auto* typed = GUI::TypeCast<EQBand>(band.get())) {
             Model::EQBand record;
             typed->ApplyToModel(record);
             records.append(std::move(record));
