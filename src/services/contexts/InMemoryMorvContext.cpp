@@ -505,7 +505,7 @@ bool InMemoryMorvContext::takeUnseenRoot()
 
 QCoro::Task<> InMemoryMorvContext::LoadBaseDataAsync()
 {
-    // The root's objects are built here: from another thread nothing would say so until later.
+    // Called on the UI thread: the root is read in place or taken here, and its objects live here.
     Q_ASSERT(QThread::currentThread() == thread());
     m_loaded = false;
     m_soundcardNotice.clear();
