@@ -25,10 +25,8 @@ ObjectHandOver::~ObjectHandOver() { Finish(); }
 
 void ObjectHandOver::Note(QObject* made)
 {
-    if (open && made) {
+    if (open && made)
         open->m_made.emplace_back(made);
-        ++open->m_noted;
-    }
 }
 
 int ObjectHandOver::OpenAnywhere() { return openAnywhere; }

@@ -36,8 +36,6 @@ public:
     /// Moves every noted object still alive to the target thread and closes the hand-over.
     void Finish();
 
-    /// How many objects were noted, for tests and figures.
-    [[nodiscard]] size_t Noted() const { return m_noted; }
     /// How many hand-overs are open on any thread: whether a tree is being built elsewhere.
     static int OpenAnywhere();
 
@@ -45,7 +43,6 @@ private:
     QThread* m_target;
     ObjectHandOver* m_outer;
     bool m_open = true;
-    size_t m_noted = 0;
     std::vector<QPointer<QObject>> m_made;
 };
 

@@ -493,49 +493,51 @@ QCoro::Task<ConnectedMorvContext::ConfigurationRead> ConnectedMorvContext::readC
 QCoro::Task<> ConnectedMorvContext::parseConfigurationAsync(std::shared_ptr<const Model::Morv> record, bool holdsModules)
 {
     const QPointer<ConnectedMorvContext> self(this);
-    if (!takeUnseenRoot()) {
-        const auto root = ConfigSystem();
+    const auto read = [record, holdsModules](ConfigurationObjects::Morv& root) {
         if (holdsModules)
-            root->HoldNetworkAudioUnits();
-        try {
-            root->ParseModel(*record);
-        } catch (const std::exception& error) {
-            throw ConfigurationError(QString::fromUtf8(error.what()));
-        }
-        co_return;
-    }
-    // A new root takes what the settings and the caller gave the one it replaces; a failure
-    // part-way leaves what was built, as a read in place would.
-    struct Built {
-        std::shared_ptr<ConfigurationObjects::Morv> Root;
-        std::exception_ptr Failure;
+            root.HoldNetworkAudioUnits();
+        root.ParseModel(*record);
     };
-    const auto build = [record, settings = m_rootSettings, id = ConfigSystem()->UId(), holdsModules, target = thread()] {
-        Built built;
-        GUI::ObjectHandOver handOver(target);
+    std::exception_ptr failure;
+    if (!takeUnseenRoot()) {
         try {
-            built.Root = std::make_shared<ConfigurationObjects::Morv>();
-            if (!id.isNull())
-                built.Root->SetUId(id);
-            if (settings)
-                ApplicationSettingsTable::ApplyToRoot(*built.Root, *settings);
-            if (holdsModules)
-                built.Root->HoldNetworkAudioUnits();
-            built.Root->ParseModel(*record);
+            read(*ConfigSystem());
         } catch (...) {
-            built.Failure = std::current_exception();
+            failure = std::current_exception();
         }
-        handOver.Finish();
-        return built;
-    };
-    Built built = co_await QtConcurrent::run(build);
-    if (!self)
-        co_return;
-    if (built.Root)
-        adoptRoot(std::move(built.Root));
-    if (built.Failure) {
+    } else {
+        // A new root takes what the settings and the caller gave the one it replaces; a failure
+        // part-way leaves what was built, as a read in place would.
+        struct Built {
+            std::shared_ptr<ConfigurationObjects::Morv> Root;
+            std::exception_ptr Failure;
+        };
+        const auto build = [read, settings = m_rootSettings, id = ConfigSystem()->UId(), target = thread()] {
+            Built built;
+            GUI::ObjectHandOver handOver(target);
+            try {
+                built.Root = std::make_shared<ConfigurationObjects::Morv>();
+                if (!id.isNull())
+                    built.Root->SetUId(id);
+                if (settings)
+                    ApplicationSettingsTable::ApplyToRoot(*built.Root, *settings);
+                read(*built.Root);
+            } catch (...) {
+                built.Failure = std::current_exception();
+            }
+            handOver.Finish();
+            return built;
+        };
+        Built built = co_await QtConcurrent::run(build);
+        if (!self)
+            co_return;
+        if (built.Root)
+            adoptRoot(std::move(built.Root));
+        failure = built.Failure;
+    }
+    if (failure) {
         try {
-            std::rethrow_exception(built.Failure);
+            std::rethrow_exception(failure);
         } catch (const std::exception& error) {
             throw ConfigurationError(QString::fromUtf8(error.what()));
         }

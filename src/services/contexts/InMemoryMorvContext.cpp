@@ -390,7 +390,7 @@ namespace {
 // What the building of a stored site's objects tells its context, and how far it came.
 struct StoredBuild {
     bool HoldsModules = false;
-    bool PartnerRead = false;
+    // Set once the partner's file was read.
     std::shared_ptr<ConfigurationObjects::RemoteMorvSystem> Partner;
     bool RecordRead = false;
     // The defaults, the implied devices and the load's completion ran with the objects.
@@ -411,10 +411,10 @@ void buildStored(ConfigurationObjects::Morv& root, const StoredSystem& stored, S
     }
     stored.ThrowIfFailedAt(StoredSystem::Step::Settings);
     if (stored.HasPartner) {
-        built.Partner = std::make_shared<ConfigurationObjects::RemoteMorvSystem>();
+        auto partner = std::make_shared<ConfigurationObjects::RemoteMorvSystem>();
         if (stored.Partner)
-            built.Partner->ParseModel(*stored.Partner);
-        built.PartnerRead = true;
+            partner->ParseModel(*stored.Partner);
+        built.Partner = std::move(partner);
     }
     stored.ThrowIfFailedAt(StoredSystem::Step::Partner);
     try {
@@ -536,7 +536,7 @@ QCoro::Task<> InMemoryMorvContext::LoadBaseDataAsync()
         }
     }
     const auto root = m_configSystem;
-    if (built.PartnerRead) {
+    if (built.Partner) {
         SetSkerritedSystem(built.Partner);
         SetCurrentMode(MorvSystemMode::smSkerritActive);
     }
