@@ -5,10 +5,10 @@
 // longest time the UI thread's event loop was held up meanwhile, the time until the load itself
 // returned, and the requests the load started (settings, configuration, the side documents the
 // record does not carry, images, template backgrounds, sound cards, the user, the playlists and
-// both notices of the sound card). The configuration's JSON is read on a pool thread and its
-// objects are built on a worker thread; what is left on the UI thread is the root's own work
-// around them: the implied devices, the defaults and the load's completion (LoadCompletion),
-// which writes the tree twice.
+// both notices of the sound card). The configuration's JSON is read on a pool thread, and its
+// objects are built and completed on a worker thread (the implied devices, the sound cards, the
+// defaults and the load's completion, which writes the tree twice); what is left on the UI thread
+// is asking for the documents the record lacks, a few dozen requests a turn, and reading them.
 #include "BenchApplication.h"
 #include "ControllerThread.h"
 #include "LargeSite.h"

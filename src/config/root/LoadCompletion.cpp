@@ -9,12 +9,31 @@
 
 #include <QSet>
 
+#include <atomic>
 #include <exception>
 
 namespace ConfigurationObjects {
 
+namespace {
+
+std::atomic<int> running{0};
+
+/// Counts a completion while it runs.
+class Running {
+public:
+    Running() { ++running; }
+    ~Running() { --running; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+};
+
+} // namespace
+
+int LoadCompletion::RunningAnywhere() { return running; }
+
 void LoadCompletion::Finish(Morv& root)
 {
+    const Running counted;
     try {
         // Every getter a save reads completes its object now (numbers of unnumbered objects, the
         // menus' built-in prompts, the zones and channels a device's type gives it): that is the

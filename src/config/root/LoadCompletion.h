@@ -6,7 +6,8 @@
 // clean. What a save would repair (references to objects that are gone: zone numbers no device
 // has, in zone groups and actions; actions of gone owners; takes and chimes that are gone) is
 // repaired here, at once, and stays marked as a change: the user sees it before any save, and an
-// object nobody edited is never sent as changed. UI thread only.
+// object nobody edited is never sent as changed. On the thread the root lives on: the UI thread, or
+// the thread building a root to hand over (GUI::ObjectHandOver).
 
 namespace ConfigurationObjects {
 
@@ -20,6 +21,10 @@ public:
     /// a save does (repairs first), each into a record that is dropped. A site that cannot be
     /// written is marked clean and left to its save to report.
     static void Finish(Morv& root);
+
+    /// How many completions are running on any thread: for a watch of the window while a site is
+    /// completed elsewhere.
+    static int RunningAnywhere();
 };
 
 } // namespace ConfigurationObjects

@@ -28,6 +28,8 @@
 #include "core/Messages.h"
 
 #include <algorithm>
+#include <exception>
+#include <stdexcept>
 #include <array>
 #include <optional>
 
@@ -428,6 +430,26 @@ bool MorvDefaulter::MayAskAtDefaults(IMorv& root)
         }
     }
     return false;
+}
+
+bool MorvDefaulter::ApplyBuiltInDefaultsWithoutAsking(IMorv& root)
+{
+    if (MayAskAtDefaults(root))
+        return false;
+    std::exception_ptr thrown;
+    const auto run = [&]() -> QCoro::Task<> {
+        try {
+            co_await ApplyBuiltInDefaultsAsync(&root);
+        } catch (...) {
+            thrown = std::current_exception();
+        }
+    };
+    const QCoro::Task<> defaults = run();
+    if (!defaults.isReady())
+        throw std::logic_error("the built-in defaults waited where nothing could answer them");
+    if (thrown)
+        std::rethrow_exception(thrown);
+    return true;
 }
 
 bool MorvDefaulter::MightBeBuiltIn(Telephone::ITelephoneTemplate& candidate, qint32 builtInId)

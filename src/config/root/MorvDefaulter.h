@@ -64,6 +64,9 @@ public:
     /// of a missing built-in menu may be adopted): when not, they run to their end at once, on any
     /// thread.
     static bool MayAskAtDefaults(IMorv& root);
+    /// The built-in defaults run to their end here, on the calling thread, when they cannot ask
+    /// (MayAskAtDefaults); false, with nothing done, when they could. A failure is thrown.
+    static bool ApplyBuiltInDefaultsWithoutAsking(IMorv& root);
 
     /// Whether `candidate` is an older copy of the built-in template `builtInId`: it carries the
     /// older ID with the built-in keys and actions in order, or the built-in ID itself.

@@ -332,13 +332,21 @@ private:
     /// Requests of the load not started yet: they start a few hundred per turn of the event loop.
     using RequestStarts = QList<std::function<void()>>;
     QCoro::Task<> startInTurnsAsync(RequestStarts starts);
-    QCoro::Task<> loadConfigurationAsync(SecondaryLoad::Generation load, RequestStarts& starts);
-    /// Builds the controller's configuration into the root: away from the window into a root of
-    /// its own when nothing is shown the root yet (takeUnseenRoot), else in place.
-    QCoro::Task<> parseConfigurationAsync(std::shared_ptr<const Model::Morv> record, bool holdsModules);
+    /// The steps of the load that the configuration's build took on (a build away from the
+    /// window completes the site there).
+    struct BuiltAhead {
+        bool Soundcards = false;
+        bool Completed = false;
+    };
+    /// Reads the controller's configuration and builds it: away from the window into a root of its
+    /// own when nothing is shown the root yet (takeUnseenRoot), else in place.
+    QCoro::Task<BuiltAhead> loadConfigurationAsync(SecondaryLoad::Generation load, RequestStarts& starts);
     QCoro::Task<> loadSkerritAsync();
+    /// Asks for the root's side documents the record does not carry.
     void loadSideDocuments(SecondaryLoad::Generation load, const Model::Morv& model);
-    void loadDeviceDocuments(SecondaryLoad::Generation load, const Model::Morv& model, RequestStarts& starts);
+    /// Asks for the documents of `devices` (those the record held) that the record does not carry.
+    void loadDeviceDocuments(SecondaryLoad::Generation load, const Model::Morv& model,
+                             const QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>>& devices, RequestStarts& starts);
     void loadLineOutEqs(SecondaryLoad::Generation load, RequestStarts& starts);
     void loadImages(SecondaryLoad::Generation load, RequestStarts& starts);
     /// One document the load does not wait for: `apply` runs only while the load is current;
@@ -348,6 +356,8 @@ private:
     QCoro::Task<> lateDocumentAsync(SecondaryLoad::Generation load, std::function<QCoro::Task<std::optional<Answer>>()> request,
                                     std::function<void(const Answer&)> apply, QString errorText, bool withMessage);
     QCoro::Task<> templateBackgroundsAsync(SecondaryLoad::Generation load, TouchTemplatePtr item);
+    /// The controller's sound cards; none, with the error said, when they could not be read.
+    QCoro::Task<std::optional<DomainServices::LocalSoundCard>> fetchSoundcardsAsync();
     QCoro::Task<> loadSoundcardsAsync();
     /// After a failed load: reads the system's last local copy into the root, offline; false
     /// when there is none (LoadFailed() is then true).

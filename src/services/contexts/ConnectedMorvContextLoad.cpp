@@ -174,7 +174,7 @@ struct NextTurn {
 
 /// How many requests start in one turn of the event loop: a large site asks for thousands of
 /// documents, and the network takes only a few at a time anyway.
-constexpr qsizetype StartsPerTurn = 200;
+constexpr qsizetype StartsPerTurn = 50;
 
 /// The system folder's address file. A braced list in a coroutine's frame is miscompiled by
 /// GCC 12, so the list is made here.
@@ -282,6 +282,141 @@ std::optional<QUuid> storedCopyOf(const QString& localData, const std::optional<
     return newest;
 }
 
+/// The fault supervision document into the root's catalogue, clean as read.
+void parseFaultDescriptions(ConfigurationObjects::Morv& root, const Model::FaultDescriptionManager& record)
+{
+    auto* manager = root.FaultManager();
+    if (!manager)
+        return;
+    parseInto(*manager, record);
+    markClean(dynamic_cast<GUI::IQivViewModelBase*>(manager));
+}
+
+[[noreturn]] void throwAsConfigurationError(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        throw ConfigurationError(QString::fromUtf8(error.what()));
+    }
+}
+
+/// The controller's record into the root's objects.
+void readRecord(ConfigurationObjects::Morv& root, const Model::Morv& model, bool holdsModules)
+{
+    if (holdsModules)
+        root.HoldNetworkAudioUnits();
+    root.ParseModel(model);
+}
+
+/// The root's side documents the record carries, read from it; whether it carried any.
+bool parseCarriedDocuments(ConfigurationObjects::Morv& root, const Model::Morv& model)
+{
+    bool carried = false;
+    for (const RootSideDocument& document : rootSideDocuments) {
+        if (document.Carried(model)) {
+            (root.*document.Parse)(model);
+            carried = true;
+        }
+    }
+    if (model.FaultDescriptionManager) {
+        parseFaultDescriptions(root, *model.FaultDescriptionManager);
+        carried = true;
+    }
+    return carried;
+}
+
+/// The local controller the console stands for, and the devices the site implies.
+void completeLocalSystem(ConfigurationObjects::Morv& root, bool isM347)
+{
+    if (!root.LocalSystem())
+        root.AddController(std::make_shared<ConfigurationObjects::Controllers::LocalMorvController>(&root));
+    root.LocalSystem()->SetIsM347(isM347);
+    root.FillOutDevices();
+}
+
+/// The controller's recording devices as internal audio devices of its local controller.
+void applySoundcards(ConfigurationObjects::Morv& root, const DomainServices::LocalSoundCard& soundcards)
+{
+    using ConfigurationObjects::Devices::Device;
+    const auto local = root.LocalSystem();
+    if (!local)
+        return;
+    for (const DomainServices::LocalAudioDevice& input : soundcards.RecordingDevices.value_or(QList<DomainServices::LocalAudioDevice>())) {
+        std::shared_ptr<Device> device;
+        for (const auto& held : local->DeviceList()) {
+            if (held && held->Type() == Types::DeviceTypes::InternalAudioDevice && held->DeviceName() == input.DeviceName) {
+                device = std::dynamic_pointer_cast<Device>(held);
+                break;
+            }
+        }
+        if (!device) {
+            device = std::make_shared<Device>(&root, Types::DeviceTypes::InternalAudioDevice);
+            device->SetOwnerDeviceID(-1);
+            device->SetDeviceName(input.DeviceName);
+            for (const auto& feed : device->AudioFeeds()) {
+                if (feed && feed->InputLevel())
+                    feed->InputLevel()->SetCurrentValue(50);
+            }
+            root.AddDevice(device);
+        }
+        device->SetNumChannels(input.NumChannels);
+        device->SetTotal(input.Total);
+    }
+}
+
+/// A site built on a worker thread into a root of its own and handed to the UI thread as one.
+struct AwayBuild {
+    std::shared_ptr<ConfigurationObjects::Morv> Root;
+    /// The devices the record held, before those the site implies.
+    QList<DevicePtr> ReadDevices;
+    /// Whether the record carried side documents of the root.
+    bool Carried = false;
+    /// Whether the defaults and the load's completion ran (they do unless the defaults may ask).
+    bool Completed = false;
+    /// The record did not read; nothing after it ran.
+    std::exception_ptr ReadFailure;
+    /// A step after the read failed.
+    std::exception_ptr Failure;
+};
+
+/// The steps of the load in place, in its order, up to its completion: the record, the side
+/// documents it carries, the local system, the sound cards, the defaults, the completion.
+AwayBuild buildAway(const Model::Morv& model, bool holdsModules, const std::optional<DomainServices::ApplicationSettings>& settings, QUuid id,
+                    bool isM347, const std::optional<DomainServices::LocalSoundCard>& soundcards, QThread* target)
+{
+    AwayBuild built;
+    GUI::ObjectHandOver handOver(target);
+    try {
+        built.Root = std::make_shared<ConfigurationObjects::Morv>();
+        if (!id.isNull())
+            built.Root->SetUId(id);
+        // What the settings gave the root it replaces.
+        if (settings)
+            ApplicationSettingsTable::ApplyToRoot(*built.Root, *settings);
+        readRecord(*built.Root, model, holdsModules);
+    } catch (...) {
+        built.ReadFailure = std::current_exception();
+    }
+    if (!built.ReadFailure) {
+        try {
+            built.Carried = parseCarriedDocuments(*built.Root, model);
+            built.ReadDevices = built.Root->DeviceList().items();
+            completeLocalSystem(*built.Root, isM347);
+            if (soundcards)
+                applySoundcards(*built.Root, *soundcards);
+            if (ConfigurationObjects::Helpers::MorvDefaulter::ApplyBuiltInDefaultsWithoutAsking(*built.Root)) {
+                ConfigurationObjects::LoadCompletion::Finish(*built.Root);
+                built.Completed = true;
+            }
+        } catch (...) {
+            built.Failure = std::current_exception();
+        }
+    }
+    handOver.Finish();
+    return built;
+}
+
 } // namespace
 
 struct ConnectedMorvContext::ConfigurationRead {
@@ -325,6 +460,7 @@ QCoro::Task<> ConnectedMorvContext::LoadAllDataAsync()
     const SecondaryLoad::Generation load = m_secondary->Begin();
     SetLoaded(false);
     QString failure;
+    bool completed = false;
     try {
         co_await LoadSettingsAsync();
         if (!self)
@@ -338,12 +474,14 @@ QCoro::Task<> ConnectedMorvContext::LoadAllDataAsync()
             m_mayPostConfiguration = true;
         } else {
             std::optional<QCoro::Task<>> soundcards;
+            BuiltAhead ahead;
             if (mode == MorvSystemMode::smMORV) {
                 RequestStarts starts;
-                co_await loadConfigurationAsync(load, starts);
+                ahead = co_await loadConfigurationAsync(load, starts);
                 if (!self)
                     co_return;
-                soundcards.emplace(loadSoundcardsAsync());
+                if (!ahead.Soundcards)
+                    soundcards.emplace(loadSoundcardsAsync());
                 loadLineOutEqs(load, starts);
                 co_await startInTurnsAsync(std::move(starts));
                 if (!self)
@@ -356,18 +494,23 @@ QCoro::Task<> ConnectedMorvContext::LoadAllDataAsync()
                 co_await std::move(*soundcards);
             if (!self)
                 co_return;
-            const auto root = ConfigSystem();
-            co_await ConfigurationObjects::Helpers::MorvDefaulter::ApplyBuiltInDefaultsAsync(root.get());
-            if (!self)
-                co_return;
+            if (!ahead.Completed) {
+                const auto root = ConfigSystem();
+                co_await ConfigurationObjects::Helpers::MorvDefaulter::ApplyBuiltInDefaultsAsync(root.get());
+                if (!self)
+                    co_return;
+            }
+            completed = ahead.Completed;
         }
         sendEnableDante();
         SetLoaded(true);
         m_loadFailed = false;
         // Clean as the controller holds it, with what a save would repair repaired now and shown
         // as a change; the documents still coming mark clean only what they fill, so an edit made
-        // meanwhile is never taken for the controller's.
-        ConfigurationObjects::LoadCompletion::Finish(*ConfigSystem());
+        // meanwhile is never taken for the controller's. A site built away from the window was
+        // completed there, before the documents it lacks were asked for.
+        if (!completed)
+            ConfigurationObjects::LoadCompletion::Finish(*ConfigSystem());
         m_secondary->Seal(load);
     } catch (const ConfigurationError& error) {
         if (!self)
@@ -468,7 +611,8 @@ QCoro::Task<ConnectedMorvContext::ConfigurationRead> ConnectedMorvContext::readC
         read.Failure = Helpers::FailureText::Of(outcome.Failure);
         co_return read;
     }
-    const QByteArray body = outcome.Result->Body.trimmed();
+    // Trimmed in place: a copy of a large site's text would hold the window up.
+    const QByteArray body = std::move(outcome.Result->Body).trimmed();
     // The controller's own way of saying it holds no configuration.
     if (body.isEmpty() || body == "null")
         co_return read;
@@ -490,68 +634,15 @@ QCoro::Task<ConnectedMorvContext::ConfigurationRead> ConnectedMorvContext::readC
     co_return read;
 }
 
-QCoro::Task<> ConnectedMorvContext::parseConfigurationAsync(std::shared_ptr<const Model::Morv> record, bool holdsModules)
+QCoro::Task<ConnectedMorvContext::BuiltAhead> ConnectedMorvContext::loadConfigurationAsync(SecondaryLoad::Generation load, RequestStarts& starts)
 {
     const QPointer<ConnectedMorvContext> self(this);
-    const auto read = [record, holdsModules](ConfigurationObjects::Morv& root) {
-        if (holdsModules)
-            root.HoldNetworkAudioUnits();
-        root.ParseModel(*record);
-    };
-    std::exception_ptr failure;
-    if (!takeUnseenRoot()) {
-        try {
-            read(*ConfigSystem());
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    } else {
-        // A new root takes what the settings and the caller gave the one it replaces; a failure
-        // part-way leaves what was built, as a read in place would.
-        struct Built {
-            std::shared_ptr<ConfigurationObjects::Morv> Root;
-            std::exception_ptr Failure;
-        };
-        const auto build = [read, settings = m_rootSettings, id = ConfigSystem()->UId(), target = thread()] {
-            Built built;
-            GUI::ObjectHandOver handOver(target);
-            try {
-                built.Root = std::make_shared<ConfigurationObjects::Morv>();
-                if (!id.isNull())
-                    built.Root->SetUId(id);
-                if (settings)
-                    ApplicationSettingsTable::ApplyToRoot(*built.Root, *settings);
-                read(*built.Root);
-            } catch (...) {
-                built.Failure = std::current_exception();
-            }
-            handOver.Finish();
-            return built;
-        };
-        Built built = co_await QtConcurrent::run(build);
-        if (!self)
-            co_return;
-        if (built.Root)
-            adoptRoot(std::move(built.Root));
-        failure = built.Failure;
-    }
-    if (failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& error) {
-            throw ConfigurationError(QString::fromUtf8(error.what()));
-        }
-    }
-}
-
-QCoro::Task<> ConnectedMorvContext::loadConfigurationAsync(SecondaryLoad::Generation load, RequestStarts& starts)
-{
-    const QPointer<ConnectedMorvContext> self(this);
+    BuiltAhead ahead;
     m_mayPostConfiguration = false;
     m_controllerHasNoConfiguration = false;
     ConfigurationRead read = co_await readConfigurationAsync();
     if (!self)
-        co_return;
+        co_return ahead;
     if (!read.Failure.isNull())
         throw ConfigurationError(read.Failure);
     // Freeing a large site's record would hold the window up: it goes on a pool thread.
@@ -564,20 +655,57 @@ QCoro::Task<> ConnectedMorvContext::loadConfigurationAsync(SecondaryLoad::Genera
         // is told, until the card is changed.
         using ConfigurationObjects::SoundcardAdmission;
         const bool holdsModules = ConfigSystem()->SoundcardTypeKnown() && SoundcardAdmission::DropsModulesOf(ConfigSystem()->SoundcardType(), model);
-        co_await parseConfigurationAsync(read.Record, holdsModules);
-        if (!self)
-            co_return;
-        const auto root = ConfigSystem();
-        // The window may breathe between building the objects and looking through them.
+        QList<DevicePtr> readDevices;
+        if (takeUnseenRoot()) {
+            // Nothing is shown the root yet: the site is built into a root of its own on a pool
+            // thread and completed there, with the sound cards, the defaults and the load's
+            // completion, so that none of it holds the window up.
+            std::optional<DomainServices::LocalSoundCard> cards = co_await fetchSoundcardsAsync();
+            if (!self)
+                co_return ahead;
+            ahead.Soundcards = true;
+            const auto build = [record = read.Record, holdsModules, settings = m_rootSettings, id = ConfigSystem()->UId(), isM347 = IsM347(),
+                                cards = std::move(cards), target = thread()] {
+                return buildAway(*record, holdsModules, settings, id, isM347, cards, target);
+            };
+            AwayBuild built = co_await QtConcurrent::run(build);
+            if (!self)
+                co_return ahead;
+            // A failure part-way leaves what was built, as a read in place would.
+            if (built.Root)
+                adoptRoot(std::move(built.Root));
+            if (built.ReadFailure)
+                throwAsConfigurationError(built.ReadFailure);
+            if (built.Carried)
+                m_isNewDataService = true;
+            if (built.Failure)
+                std::rethrow_exception(built.Failure);
+            readDevices = std::move(built.ReadDevices);
+            ahead.Completed = built.Completed;
+        } else {
+            try {
+                readRecord(*ConfigSystem(), model, holdsModules);
+            } catch (...) {
+                throwAsConfigurationError(std::current_exception());
+            }
+            // The window may breathe between building the objects and looking through them.
+            co_await NextTurn{};
+            if (!self)
+                co_return ahead;
+            if (parseCarriedDocuments(*ConfigSystem(), model))
+                m_isNewDataService = true;
+            readDevices = ConfigSystem()->DeviceList().items();
+            completeLocalSystem(*ConfigSystem(), IsM347());
+        }
         co_await NextTurn{};
         if (!self)
-            co_return;
+            co_return ahead;
         loadSideDocuments(load, model);
-        loadDeviceDocuments(load, model, starts);
-        if (!root->LocalSystem())
-            root->AddController(std::make_shared<ConfigurationObjects::Controllers::LocalMorvController>(root.get()));
-        root->LocalSystem()->SetIsM347(IsM347());
-        root->FillOutDevices();
+        loadDeviceDocuments(load, model, readDevices, starts);
+        co_await NextTurn{};
+        if (!self)
+            co_return ahead;
+        const auto root = ConfigSystem();
         if (holdsModules) {
             GUI::Messages::SendError(SoundcardAdmission::HeldModulesText(localControllerName(), root->SoundcardType(),
                                                                          SoundcardAdmission::DevicesWithHeldModules(*root)));
@@ -588,7 +716,7 @@ QCoro::Task<> ConnectedMorvContext::loadConfigurationAsync(SecondaryLoad::Genera
         const auto root = ConfigSystem();
         co_await ConfigurationObjects::Helpers::MorvDefaulter::InitializeEmptySystemWithDefaultsAsync(root.get());
         if (!self)
-            co_return;
+            co_return ahead;
         if (const auto local = root->LocalSystem())
             local->SetIsM347(IsM347());
         GUI::Messages::SendStatus(QStringLiteral("Using Default Morv Configuration"));
@@ -597,6 +725,7 @@ QCoro::Task<> ConnectedMorvContext::loadConfigurationAsync(SecondaryLoad::Genera
     // As the offline load names it: an unnamed controller's own text would be its bare number.
     SetDisplayString(localControllerName());
     loadImages(load, starts);
+    co_return ahead;
 }
 
 QCoro::Task<> ConnectedMorvContext::loadSkerritAsync()
@@ -634,18 +763,12 @@ QCoro::Task<> ConnectedMorvContext::startInTurnsAsync(RequestStarts starts)
 
 void ConnectedMorvContext::loadSideDocuments(SecondaryLoad::Generation load, const Model::Morv& model)
 {
+    // A list the controller's configuration carries is its document (parseCarriedDocuments), and
+    // the save then sends it inside; one it lacks is asked for on its own.
     const auto root = ConfigSystem();
-    // A list the controller's configuration carries is its document: the save then sends it inside.
-    auto carried = [this](bool inside) {
-        if (inside)
-            m_isNewDataService = true;
-        return inside;
-    };
     for (const RootSideDocument& document : rootSideDocuments) {
-        if (carried(document.Carried(model))) {
-            ((*root).*document.Parse)(model);
+        if (document.Carried(model))
             continue;
-        }
         std::function<QCoro::Task<std::optional<DomainServices::XElement>>()> request = [this, operation = document.Request] {
             return callMorv(operation);
         };
@@ -657,27 +780,18 @@ void ConnectedMorvContext::loadSideDocuments(SecondaryLoad::Generation load, con
         AsyncExtensions::Forget(lateDocumentAsync<DomainServices::XElement>(load, std::move(request), std::move(apply),
                                                                             QLatin1String(document.ErrorText), false));
     }
-    auto parseFaults = [root](const Model::FaultDescriptionManager& record) {
-        auto* manager = root->FaultManager();
-        if (!manager)
-            return;
-        parseInto(*manager, record);
-        markClean(dynamic_cast<GUI::IQivViewModelBase*>(manager));
-    };
-    if (carried(model.FaultDescriptionManager.has_value())) {
-        parseFaults(*model.FaultDescriptionManager);
-    } else {
-        AsyncExtensions::Forget(lateDocumentAsync<DomainServices::XElement>(
-            load, std::function<QCoro::Task<std::optional<DomainServices::XElement>>()>([this] {
-                return callMorv(&MorvClient::GetSystemSupervisionConfigXmlAsync);
-            }),
-            [parseFaults](const DomainServices::XElement& answer) {
-                Model::FaultDescriptionManager record;
-                Model::Serialization::FaultDescriptionManagerXmlSerializer(record).LoadXml(answer.Root());
-                parseFaults(record);
-            },
-            QStringLiteral("Error getting system supervision configuration"), false));
-    }
+    if (model.FaultDescriptionManager)
+        return;
+    AsyncExtensions::Forget(lateDocumentAsync<DomainServices::XElement>(
+        load, std::function<QCoro::Task<std::optional<DomainServices::XElement>>()>([this] {
+            return callMorv(&MorvClient::GetSystemSupervisionConfigXmlAsync);
+        }),
+        [root](const DomainServices::XElement& answer) {
+            Model::FaultDescriptionManager record;
+            Model::Serialization::FaultDescriptionManagerXmlSerializer(record).LoadXml(answer.Root());
+            parseFaultDescriptions(*root, record);
+        },
+        QStringLiteral("Error getting system supervision configuration"), false));
 }
 
 template <class Answer>
@@ -698,7 +812,8 @@ QCoro::Task<> ConnectedMorvContext::lateDocumentAsync(SecondaryLoad::Generation 
 
 // ---- per-device documents of the load ----
 
-void ConnectedMorvContext::loadDeviceDocuments(SecondaryLoad::Generation load, const Model::Morv& model, RequestStarts& starts)
+void ConnectedMorvContext::loadDeviceDocuments(SecondaryLoad::Generation load, const Model::Morv& model, const QList<DevicePtr>& devices,
+                                               RequestStarts& starts)
 {
     const DeviceRecords records(model);
     auto idOf = [](DeviceInterfaces::IDevice* device) { return device ? device->ID() : 0; };
@@ -721,7 +836,6 @@ void ConnectedMorvContext::loadDeviceDocuments(SecondaryLoad::Generation load, c
         });
     };
 
-    const auto devices = ConfigSystem()->DeviceList();
     for (const DevicePtr& device : devices) {
         const auto zones = std::dynamic_pointer_cast<DeviceInterfaces::IZoneOwner>(device);
         if (!zones)
@@ -882,43 +996,25 @@ QCoro::Task<> ConnectedMorvContext::templateBackgroundsAsync(SecondaryLoad::Gene
     }
 }
 
-QCoro::Task<> ConnectedMorvContext::loadSoundcardsAsync()
+QCoro::Task<std::optional<DomainServices::LocalSoundCard>> ConnectedMorvContext::fetchSoundcardsAsync()
 {
-    using ConfigurationObjects::Devices::Device;
     const QPointer<ConnectedMorvContext> self(this);
     try {
-        const DomainServices::LocalSoundCard soundcards = co_await callMorv(&MorvClient::GetLocalSoundcardsAsync);
-        if (!self)
-            co_return;
-        const auto root = ConfigSystem();
-        const auto local = root->LocalSystem();
-        if (!local)
-            co_return;
-        for (const DomainServices::LocalAudioDevice& input : soundcards.RecordingDevices.value_or(QList<DomainServices::LocalAudioDevice>())) {
-            std::shared_ptr<Device> device;
-            for (const auto& held : local->DeviceList()) {
-                if (held && held->Type() == Types::DeviceTypes::InternalAudioDevice && held->DeviceName() == input.DeviceName) {
-                    device = std::dynamic_pointer_cast<Device>(held);
-                    break;
-                }
-            }
-            if (!device) {
-                device = std::make_shared<Device>(root.get(), Types::DeviceTypes::InternalAudioDevice);
-                device->SetOwnerDeviceID(-1);
-                device->SetDeviceName(input.DeviceName);
-                for (const auto& feed : device->AudioFeeds()) {
-                    if (feed && feed->InputLevel())
-                        feed->InputLevel()->SetCurrentValue(50);
-                }
-                root->AddDevice(device);
-            }
-            device->SetNumChannels(input.NumChannels);
-            device->SetTotal(input.Total);
-        }
+        DomainServices::LocalSoundCard soundcards = co_await callMorv(&MorvClient::GetLocalSoundcardsAsync);
+        co_return soundcards;
     } catch (const std::exception& error) {
         if (self)
             GUI::Messages::SendError(QStringLiteral("Error loading Soundcards: ") + QString::fromUtf8(error.what()));
     }
+    co_return std::nullopt;
+}
+
+QCoro::Task<> ConnectedMorvContext::loadSoundcardsAsync()
+{
+    const QPointer<ConnectedMorvContext> self(this);
+    const std::optional<DomainServices::LocalSoundCard> soundcards = co_await fetchSoundcardsAsync();
+    if (self && soundcards)
+        applySoundcards(*ConfigSystem(), *soundcards);
 }
 
 // ---- after the configuration ----

@@ -463,20 +463,9 @@ BuiltElsewhere buildElsewhere(const SystemFolder& folder, QUuid id, bool withLoc
             // The defaults run here to their end when they cannot ask the operator anything; when
             // they can, they and what follows them are left to the UI thread.
             using ConfigurationObjects::Helpers::MorvDefaulter;
-            if (!MorvDefaulter::MayAskAtDefaults(*result.Root)) {
-                std::exception_ptr thrown;
-                const auto complete = [&]() -> QCoro::Task<> {
-                    try {
-                        co_await completeStoredAsync(result.Root);
-                    } catch (...) {
-                        thrown = std::current_exception();
-                    }
-                };
-                const QCoro::Task<> defaults = complete();
-                if (!defaults.isReady())
-                    throw std::logic_error("the built-in defaults waited on a worker thread");
-                if (thrown)
-                    std::rethrow_exception(thrown);
+            if (MorvDefaulter::ApplyBuiltInDefaultsWithoutAsking(*result.Root)) {
+                if (result.Root->LocalSystem())
+                    result.Root->FillOutDevices();
                 stored.ThrowIfFailedAt(StoredSystem::Step::State);
                 ConfigurationObjects::LoadCompletion::Finish(*result.Root);
                 result.Build.Completed = true;

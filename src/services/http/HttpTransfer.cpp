@@ -81,16 +81,30 @@ QCoro::Task<HttpResponse> HttpTransfer::SendAsync(QNetworkAccessManager& manager
         bodyArrived = bodyArrived || (total > 0 && received >= total);
     });
 
+    // The body is taken as it arrives: read at the end in one piece, a large answer (a whole site)
+    // would be copied at once and hold the window up.
     bool tooLarge = false;
-    auto checkSize = [&reply, &tooLarge, limit] {
+    QByteArray received;
+    auto announcedTooLarge = [&reply, &tooLarge, &received, limit] {
         const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (reply->bytesAvailable() > limit || (announced.isValid() && announced.toLongLong() > limit)) {
+        if (announced.isValid() && announced.toLongLong() > limit) {
+            tooLarge = true;
+            reply->abort();
+        } else if (announced.isValid() && received.isEmpty()) {
+            received.reserve(announced.toLongLong());
+        }
+    };
+    auto take = [&reply, &tooLarge, &received, limit] {
+        if (tooLarge)
+            return;
+        received += reply->readAll();
+        if (received.size() > limit) {
             tooLarge = true;
             reply->abort();
         }
     };
-    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), checkSize);
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), checkSize);
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), announcedTooLarge);
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), take);
 
     co_await qCoro(reply.get()).waitForFinished();
 
@@ -108,7 +122,10 @@ QCoro::Task<HttpResponse> HttpTransfer::SendAsync(QNetworkAccessManager& manager
     response.Url = url;
     for (const auto& pair : reply->rawHeaderPairs())
         response.Headers.append(pair);
-    response.Body = reply->readAll();
+    take();
+    if (tooLarge)
+        throw CommunicationError(CommunicationError::Kind::TooLarge, url, QStringLiteral("more than %1 bytes").arg(limit));
+    response.Body = std::move(received);
     const QByteArray encoding = response.Header("Content-Encoding").trimmed().toLower();
     const bool compressed = !encoding.isEmpty() && encoding != "identity";
     // A compressed body that does not decompress: the controller answered, but not readably.

@@ -271,6 +271,7 @@ TEST_F(ContextLoadSaveTest, AStoredSiteIsBuiltWhileTheEventLoopTurnsAndEndsOnThe
         TestSupport::BuildWatch watch;
         EXPECT_EQ(loadFailure(*context), "");
         EXPECT_GT(watch.TurnsWhileBuilding(), 0);
+        EXPECT_GT(watch.TurnsWhileCompleting(), 0);
     }
 
     const auto root = context->ConfigSystem();

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace std::chrono_literals;
@@ -562,6 +563,11 @@ TEST_F(OnlineLoadTest, ASiteBuiltAwayFromTheWindowIsTheSiteReadInPlace)
                                   {QStringLiteral("SystemType"), "morv"},
                                   {QStringLiteral("Use16GroupBundles"), "true"},
                               }));
+    // Sound card inputs the site does not hold yet: devices the load adds.
+    controller.setSoapResult(QStringLiteral("GetLocalSoundcards"),
+                             R"(<a:PlaybackDevices i:nil="true"/><a:RecordingDevices>)"
+                             R"(<a:LocalAudioDevice><a:DeviceName>Line in</a:DeviceName><a:NumChannels>2</a:NumChannels><a:Total>4</a:Total></a:LocalAudioDevice>)"
+                             R"(</a:RecordingDevices>)");
     Model::Morv site = ConfigurationFixture::build({.controllers = 2, .devices = 120, .zonesPerDevice = 4, .actions = 80});
     site.UId = SiteId;
     serve(TestSupport::AsTheControllerSendsIt(site));
@@ -576,6 +582,8 @@ TEST_F(OnlineLoadTest, ASiteBuiltAwayFromTheWindowIsTheSiteReadInPlace)
         TestSupport::BuildWatch watch;
         loadAll(*away);
         EXPECT_GT(watch.TurnsWhileBuilding(), 0);
+        // The defaults and the load's completion too: the window is not held up by them either.
+        EXPECT_GT(watch.TurnsWhileCompleting(), 0);
     }
     const auto root = away->ConfigSystem();
     EXPECT_NE(root.get(), before);
@@ -593,6 +601,8 @@ TEST_F(OnlineLoadTest, ASiteBuiltAwayFromTheWindowIsTheSiteReadInPlace)
     Model::Morv builtAway;
     root->ApplyToModel(builtAway);
     EXPECT_TRUE(TestSupport::RecordsEqual(readInPlace, builtAway));
+    const auto lineIn = std::ranges::count_if(root->DeviceList(), [](const auto& device) { return device->DeviceName() == QStringLiteral("Line in"); });
+    EXPECT_EQ(lineIn, 1);
 
     EXPECT_EQ(TestSupport::ObjectsOffTheUiThread(root), QStringList());
 }
