@@ -533,7 +533,8 @@ private:
         bool AnyAccessCode = false;
         bool AnyIntercomGroup = false;
     };
-    SavedDeviceLists savedDeviceLists();
+    /// In turns, as the save's other walks of the whole site.
+    QCoro::Task<SavedDeviceLists> savedDeviceListsAsync();
     /// SaveLocallyAsync; answers the configuration record of the local copy.
     QCoro::Task<std::shared_ptr<const Model::Morv>> saveLocallyAsync();
     DomainServices::XElement skerritDocument();
