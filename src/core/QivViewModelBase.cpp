@@ -107,6 +107,11 @@ void QivViewModelBase::MarkClean()
         if (child)
             child->MarkClean();
     }
+    MarkOwnClean();
+}
+
+void QivViewModelBase::MarkOwnClean()
+{
     setIsDirty(false);
     m_myDeletedObjects.clear();
     m_deletedHeld.clear();

@@ -89,6 +89,9 @@ public:
     bool GetIsDirty() override;
     ViewModelList GetDirtyObjects() override;
     void MarkClean() override;
+    /// MarkClean's part for this object alone: its flag and its pending deletions, not its
+    /// children's (a walk that marks the children in turns ends with it).
+    void MarkOwnClean();
     void TrackPropertyChanged(bool makeDirty, const QString& propertyName) override;
 
     // Pending deletions.

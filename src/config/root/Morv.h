@@ -23,6 +23,7 @@
 #include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
+#include "core/TurnBudget.h"
 #include "core/types/ActionEnumerations.h"
 #include "core/types/AudioEnumerations.h"
 #include "core/types/DeviceEnumerations.h"
@@ -33,6 +34,7 @@
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 
+#include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -118,6 +120,9 @@ public:
     /// Cleans the references up, then writes every part into a new record that replaces `record`
     /// once all are written: on a failure (a RootRecordError) `record` is as it was.
     void ApplyToModel(Model::Morv& record) override;
+    /// The same clean-up and record, handing the event loop back whenever `budget` is spent: the
+    /// window takes no edits until it ends, and `record` must outlive it.
+    QCoro::Task<> ApplyToModelInTurnsAsync(Model::Morv& record, GUI::TurnBudget& budget);
     void ParseToneScheduleModel(const Model::Morv& record) override;
     void ParseMicPasswordsModel(const Model::Morv& record) override;
     void ParseGroupsModel(const Model::Morv& record) override;

@@ -3,6 +3,7 @@
 
 #include "config/root/MorvRecordReader.h"
 #include "config/root/MorvRecordWriter.h"
+#include "config/root/ReferenceCleanup.h"
 #include "config/root/SaveIndex.h"
 
 namespace ConfigurationObjects {
@@ -21,6 +22,14 @@ void Morv::ApplyToModel(Model::Morv& record)
     CleanupReferences();
     const SaveIndex::Scope numbering(m_saveIndex);
     MorvRecordWriter(*this).Write(record);
+}
+
+QCoro::Task<> Morv::ApplyToModelInTurnsAsync(Model::Morv& record, GUI::TurnBudget& budget)
+{
+    const auto self = std::static_pointer_cast<Morv>(shared_from_this());
+    co_await ReferenceCleanup::RunInTurnsAsync(self, budget);
+    const SaveIndex::Scope numbering(m_saveIndex);
+    co_await MorvRecordWriter(*self).WriteInTurnsAsync(record, budget);
 }
 
 } // namespace ConfigurationObjects

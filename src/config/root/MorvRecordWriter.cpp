@@ -53,17 +53,47 @@ struct WrittenPart {
     void (*Write)(Morv& root, Model::Morv& record);
 };
 
-/// A list's children, as its getter answers them and in the row's order, into the row's part.
+/// The children a list's part writes: as its getter answers them, in the row's order.
 template <class R, class T>
-void writePart(const RootList<R, T>& row, Morv& root, Model::Morv& record)
+typename RootList<R, T>::Children writtenChildren(const RootList<R, T>& row, Morv& root)
 {
     auto children = (root.*row.Written)().items();
     if (row.Arranged)
         children = row.Arranged(std::move(children));
-    record.*row.Field = written<R>(QString::fromLatin1(row.Part), children);
+    return children;
+}
+
+/// A list's children into the row's part.
+template <class R, class T>
+void writePart(const RootList<R, T>& row, Morv& root, Model::Morv& record)
+{
+    record.*row.Field = written<R>(QString::fromLatin1(row.Part), writtenChildren(row, root));
 }
 
 void writePart(const WrittenPart& part, Morv& root, Model::Morv& record) { part.Write(root, record); }
+
+/// The same part, a later turn whenever the budget is spent between two children.
+template <class R, class T>
+QCoro::Task<> writePartInTurns(const RootList<R, T>& row, Morv& root, Model::Morv& record, GUI::TurnBudget& budget)
+{
+    const auto children = writtenChildren(row, root);
+    const QString part = QString::fromLatin1(row.Part);
+    QList<R> records;
+    records.reserve(children.size());
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        RecordParts::at(part, i, [&] { records.append(RecordParts::writtenOne<R>(children[i])); });
+        if (budget.Spent())
+            co_await budget.NextTurn();
+    }
+    record.*row.Field = std::move(records);
+}
+
+QCoro::Task<> writePartInTurns(const WrittenPart& part, Morv& root, Model::Morv& record, GUI::TurnBudget& budget)
+{
+    part.Write(root, record);
+    if (budget.Spent())
+        co_await budget.NextTurn();
+}
 
 constexpr WrittenPart uid{[](Morv& root, Model::Morv& record) { record.UId = root.UId(); }};
 constexpr WrittenPart voiceDefaults{[](Morv& root, Model::Morv& record) {
@@ -112,12 +142,30 @@ constexpr std::tuple writeOrder{uid,
                                 RootLists::ZoneGroups,
                                 faultDescriptions};
 
+/// The parts of writeOrder from the I-th on, in turns.
+template <std::size_t I = 0>
+QCoro::Task<> writePartsInTurns(Morv& root, Model::Morv& record, GUI::TurnBudget& budget)
+{
+    if constexpr (I < std::tuple_size_v<decltype(writeOrder)>) {
+        co_await writePartInTurns(std::get<I>(writeOrder), root, record, budget);
+        co_await writePartsInTurns<I + 1>(root, record, budget);
+    }
+    co_return;
+}
+
 } // namespace
 
 void MorvRecordWriter::Write(Model::Morv& record)
 {
     Model::Morv out;
     std::apply([&](const auto&... part) { (writePart(part, m_root, out), ...); }, writeOrder);
+    record = std::move(out);
+}
+
+QCoro::Task<> MorvRecordWriter::WriteInTurnsAsync(Model::Morv& record, GUI::TurnBudget& budget)
+{
+    Model::Morv out;
+    co_await writePartsInTurns(m_root, out, budget);
     record = std::move(out);
 }
 

@@ -6,8 +6,15 @@
 // The parts are written into a new record that replaces the caller's only once every part is
 // written: a child that fails raises a RootRecordError naming the part and position, and the
 // caller's record stays as it was. UI thread only.
+//
+// WriteInTurnsAsync writes the same record in the same order (a list a slice of children at a
+// time), handing the event loop back whenever the budget is spent: a save of a large site does not
+// hold the window. Nothing may change the tree until it ends; `record` must outlive it.
 
+#include "core/TurnBudget.h"
 #include "model/Forward.h"
+
+#include <QCoro/QCoroTask>
 
 namespace ConfigurationObjects {
 
@@ -18,6 +25,7 @@ public:
     explicit MorvRecordWriter(Morv& root) : m_root(root) {}
 
     void Write(Model::Morv& record);
+    QCoro::Task<> WriteInTurnsAsync(Model::Morv& record, GUI::TurnBudget& budget);
 
 private:
     Morv& m_root;

@@ -19,19 +19,26 @@ namespace ConfigurationObjects::RecordParts {
 /// The reason a failure carries, whatever was thrown.
 inline QString reasonOf(const std::exception& failure) { return QString::fromUtf8(failure.what()); }
 
+/// Runs `step()` for the item at `index` of `part`; a failure names the part and the index.
+template <class Step>
+void at(const QString& part, qsizetype index, Step&& step)
+{
+    try {
+        step();
+    } catch (const std::exception& failure) {
+        throw RootRecordError::At(part, index, reasonOf(failure));
+    } catch (...) {
+        throw RootRecordError::At(part, index, QStringLiteral("unknown failure"));
+    }
+}
+
 /// Runs `each(item)` over the items in order; a failure names `part` and the item's index.
 template <class Items, class Each>
 void forEach(const QString& part, const Items& items, Each&& each)
 {
     qsizetype index = 0;
     for (const auto& item : items) {
-        try {
-            each(item);
-        } catch (const std::exception& failure) {
-            throw RootRecordError::At(part, index, reasonOf(failure));
-        } catch (...) {
-            throw RootRecordError::At(part, index, QStringLiteral("unknown failure"));
-        }
+        at(part, index, [&] { each(item); });
         ++index;
     }
 }
@@ -59,17 +66,22 @@ Interfaces::IModelParser<R>& parserOf(T* object)
     return *parser;
 }
 
+/// The new record `object` writes of itself.
+template <class R, class T>
+R writtenOne(const std::shared_ptr<T>& object)
+{
+    R record;
+    parserOf<R>(object.get()).ApplyToModel(record);
+    return record;
+}
+
 /// One new record per object, in order, each written by the object itself.
 template <class R, class Objects>
 QList<R> written(const QString& part, const Objects& objects)
 {
     QList<R> records;
     records.reserve(objects.size());
-    forEach(part, objects, [&](const auto& object) {
-        R record;
-        parserOf<R>(object.get()).ApplyToModel(record);
-        records.append(std::move(record));
-    });
+    forEach(part, objects, [&](const auto& object) { records.append(writtenOne<R>(object)); });
     return records;
 }
 

@@ -81,27 +81,57 @@ class Steps {
 public:
     explicit Steps(Morv& root) : m_root(root) {}
 
+    using Step = void (Steps::*)();
+    /// The steps in their order; what one finds for a later one is kept in the members.
+    static constexpr std::array<Step, 8> Order()
+    {
+        return {&Steps::touchDefaults,        &Steps::telephoneAndStationDefaults, &Steps::removeOrphansAndUnfittedPorts,
+                &Steps::clearGoneBridgeDevices, &Steps::actionsOfGoneCallers,      &Steps::missingZones,
+                &Steps::actionsOfGoneDevices,   &Steps::missingTakesAndChimes};
+    }
+
     void Run()
     {
-        const ActionSet touchActions = touchActionsInUse();
-        removeUnusedTouchDefaults(touchActions);                                   // 1
-        removeUnusedTelephoneDefaults();                                           // 2
-        removeUnusedDefaults(defaultDevice(DeviceTypes::TouchStationM61), touchActions); // 3
-        removeOrphansAndUnfittedPorts();                                           // 4
-        clearGoneBridgeDevices();                                                  // 5
-        const GoneOwners gone = actionsOfGoneOwners();
-        m_root.RemoveActions(gone.OfEvents);                                       // 6
-        m_root.RemoveActions(gone.OfScheduledActions);
-        m_root.RemoveActions(gone.OfGlobalActions);
-        const QSet<qint32> zoneGroupIds = removeMissingZones();                    // 7
-        removeMissingPickerGroups(zoneGroupIds);                                   // 8
-        m_root.RemoveActions(gone.OfDevices);                                      // 9
-        const QSet<qint32> chimeIds = removeMissingTakesAndChimes();               // 10
-        clearMissingToneChangeChimes(chimeIds);                                    // 11
-        clearMissingToneChimes(chimeIds);                                          // 12
+        for (const Step step : Order())
+            (this->*step)();
     }
 
 private:
+    void touchDefaults() // 1
+    {
+        m_touchActions = touchActionsInUse();
+        removeUnusedTouchDefaults(m_touchActions);
+    }
+
+    void telephoneAndStationDefaults() // 2, 3
+    {
+        removeUnusedTelephoneDefaults();
+        removeUnusedDefaults(defaultDevice(DeviceTypes::TouchStationM61), m_touchActions);
+    }
+
+    void actionsOfGoneCallers() // 6; the devices' wait for 9
+    {
+        m_gone = actionsOfGoneOwners();
+        m_root.RemoveActions(m_gone.OfEvents);
+        m_root.RemoveActions(m_gone.OfScheduledActions);
+        m_root.RemoveActions(m_gone.OfGlobalActions);
+    }
+
+    void missingZones() // 7, 8
+    {
+        const QSet<qint32> zoneGroupIds = removeMissingZones();
+        removeMissingPickerGroups(zoneGroupIds);
+    }
+
+    void actionsOfGoneDevices() { m_root.RemoveActions(m_gone.OfDevices); } // 9
+
+    void missingTakesAndChimes() // 10-12
+    {
+        const QSet<qint32> chimeIds = removeMissingTakesAndChimes();
+        clearMissingToneChangeChimes(chimeIds);
+        clearMissingToneChimes(chimeIds);
+    }
+
     QList<ActionPtr> actions() const { return m_root.ActionList().items(); }
 
     std::shared_ptr<IDevice> defaultDevice(DeviceTypes type) const
@@ -464,10 +494,22 @@ private:
     }
 
     Morv& m_root;
+    ActionSet m_touchActions;
+    GoneOwners m_gone;
 };
 
 } // namespace
 
 void ReferenceCleanup::Run(Morv& root) { Steps(root).Run(); }
+
+QCoro::Task<> ReferenceCleanup::RunInTurnsAsync(std::shared_ptr<Morv> root, GUI::TurnBudget& budget)
+{
+    Steps steps(*root);
+    for (const Steps::Step step : Steps::Order()) {
+        (steps.*step)();
+        if (budget.Spent())
+            co_await budget.NextTurn();
+    }
+}
 
 } // namespace ConfigurationObjects

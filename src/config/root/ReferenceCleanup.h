@@ -12,7 +12,15 @@
 // Removed actions go through the root's RemoveActions, each step's in one pass (or a default
 // device's RemoveAction, which also rebuilds its lists), so the save deletes them on the controller. Whatever a step removes from a list is
 // copied out first: no list changes while it is walked. Nothing is kept between runs, and a second
-// run right after the first changes nothing. UI thread only.
+// run right after the first changes nothing. UI thread only. RunInTurnsAsync runs the same steps,
+// handing the event loop back between two of them once the budget is spent; nothing may change the
+// tree until it ends.
+
+#include "core/TurnBudget.h"
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
 
 namespace ConfigurationObjects {
 
@@ -21,6 +29,7 @@ class Morv;
 class ReferenceCleanup {
 public:
     static void Run(Morv& root);
+    static QCoro::Task<> RunInTurnsAsync(std::shared_ptr<Morv> root, GUI::TurnBudget& budget);
 };
 
 } // namespace ConfigurationObjects

@@ -161,7 +161,8 @@ std::optional<QString> buttonProblem(MicTemplates::StationM33::MicM33Button& but
 constexpr SaveValidations::Row BeforeRoleRows[] = {
     {"RtpSetup", &SaveValidations::ValidateRtpSetup},   {"TelData", &SaveValidations::ValidateTelData},
     {"MicPasswords", &SaveValidations::ValidateMicPasswords}, {"IpRange", &SaveValidations::ValidateIpRange},
-    {"Actions", &SaveValidations::ValidateActions},     {"Devices", &SaveValidations::ValidateDevices},
+    {"Actions", &SaveValidations::ValidateActions, &SaveValidations::ValidateActionsInTurnsAsync},
+    {"Devices", &SaveValidations::ValidateDevices, &SaveValidations::ValidateDevicesInTurnsAsync},
 };
 constexpr SaveValidations::Row AfterRoleRows[] = {
     {"SoundcardAddresses", &SaveValidations::ValidateSoundcardAddresses},
@@ -311,42 +312,102 @@ Findings SaveValidations::ValidateIpRange(Morv& root)
                 twoLines + QStringLiteral(" Continue?"))};
 }
 
-Findings SaveValidations::ValidateActions(Morv& root)
+namespace {
+
+/// The device types the site has, as numbers; -1 stands for a device without a type.
+QSet<int> configuredTypes(Morv& root)
 {
-    QSet<int> configured; // device types as numbers; -1 stands for a device without a type
+    QSet<int> configured;
     for (const auto& device : root.DeviceList().items()) {
         const auto type = device->Type();
         configured.insert(type ? int(*type) : -1);
     }
-    QStringList entries;
-    const auto actions = root.ActionList().items();
-    for (const auto& action : actions) {
-        if (const auto type = action->InputType(); type && !configured.contains(int(*type)))
-            continue; // no device of its type: the action cannot run
-        const auto failures = failuresOf(action.get());
-        if (failures.isEmpty())
-            continue;
-        entries.append(displayOf(action->Parent()) + QStringLiteral(": <") + action->DisplayString() + u'>' + NewLine + u' ' +
-                       messagesOf(failures));
-    }
+    return configured;
+}
+
+std::optional<QString> actionEntry(MorvAction& action, const QSet<int>& configured)
+{
+    if (const auto type = action.InputType(); type && !configured.contains(int(*type)))
+        return std::nullopt; // no device of its type: the action cannot run
+    const auto failures = failuresOf(&action);
+    if (failures.isEmpty())
+        return std::nullopt;
+    return displayOf(action.Parent()) + QStringLiteral(": <") + action.DisplayString() + u'>' + NewLine + u' ' + messagesOf(failures);
+}
+
+Findings actionFindings(const QStringList& entries)
+{
     if (entries.isEmpty())
         return {};
     return {ask(QStringLiteral("The following action errors were detected: ") + NewLine + entries.join(NewLine) + NewLine +
                 QStringLiteral(" Continue?"))};
 }
 
+std::optional<QString> deviceEntry(Devices::Interfaces::IDevice& device)
+{
+    if (device.Disabled())
+        return std::nullopt;
+    const auto failures = failuresOf(&device);
+    if (failures.isEmpty())
+        return std::nullopt;
+    return u'<' + device.DisplayString() + u'>' + NewLine + u' ' + messagesOf(failures);
+}
+
+Findings deviceFindings(const QStringList& entries)
+{
+    if (entries.isEmpty())
+        return {};
+    return {ask(QStringLiteral("The following device errors were detected: ") + NewLine + entries.join(NewLine) + QStringLiteral(" Continue?"))};
+}
+
+} // namespace
+
+Findings SaveValidations::ValidateActions(Morv& root)
+{
+    const QSet<int> configured = configuredTypes(root);
+    QStringList entries;
+    for (const auto& action : root.ActionList().items()) {
+        if (auto entry = actionEntry(*action, configured))
+            entries.append(std::move(*entry));
+    }
+    return actionFindings(entries);
+}
+
+QCoro::Task<Findings> SaveValidations::ValidateActionsInTurnsAsync(std::shared_ptr<Morv> root, GUI::TurnBudget& budget)
+{
+    const QSet<int> configured = configuredTypes(*root);
+    QStringList entries;
+    const auto actions = root->ActionList().items();
+    for (const auto& action : actions) {
+        if (auto entry = actionEntry(*action, configured))
+            entries.append(std::move(*entry));
+        if (budget.Spent())
+            co_await budget.NextTurn();
+    }
+    co_return actionFindings(entries);
+}
+
 Findings SaveValidations::ValidateDevices(Morv& root)
 {
     QStringList entries;
     for (const auto& device : root.DeviceList().items()) {
-        if (device->Disabled())
-            continue;
-        if (const auto failures = failuresOf(device.get()); !failures.isEmpty())
-            entries.append(u'<' + device->DisplayString() + u'>' + NewLine + u' ' + messagesOf(failures));
+        if (auto entry = deviceEntry(*device))
+            entries.append(std::move(*entry));
     }
-    if (entries.isEmpty())
-        return {};
-    return {ask(QStringLiteral("The following device errors were detected: ") + NewLine + entries.join(NewLine) + QStringLiteral(" Continue?"))};
+    return deviceFindings(entries);
+}
+
+QCoro::Task<Findings> SaveValidations::ValidateDevicesInTurnsAsync(std::shared_ptr<Morv> root, GUI::TurnBudget& budget)
+{
+    QStringList entries;
+    const auto devices = root->DeviceList().items();
+    for (const auto& device : devices) {
+        if (auto entry = deviceEntry(*device))
+            entries.append(std::move(*entry));
+        if (budget.Spent())
+            co_await budget.NextTurn();
+    }
+    co_return deviceFindings(entries);
 }
 
 Findings SaveValidations::ValidateSoundcardAddresses(Morv& root)

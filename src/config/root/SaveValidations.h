@@ -10,11 +10,14 @@
 // UI thread only (the objects' annotation validation reads them as they are).
 
 #include "config/tools/ipv4/IPv4Address.h"
+#include "core/TurnBudget.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -45,9 +48,14 @@ public:
     using Findings = QList<Finding>;
     using Check = Findings (*)(Morv& root);
 
+    using CheckInTurns = QCoro::Task<Findings> (*)(std::shared_ptr<Morv> root, GUI::TurnBudget& budget);
+
     struct Row {
         const char* Name;
         Check Run;
+        /// The same check, handing the event loop back whenever the budget is spent (a check of
+        /// every action or device of a large site takes a second); none where Run is quick.
+        CheckInTurns RunInTurns = nullptr;
     };
 
     /// A device's addresses could not be read: the operator is told `Report`, then the save ends
@@ -78,7 +86,9 @@ public:
     /// controller value that is none throws (Logging::LocatedException naming it).
     static Findings ValidateIpRange(Morv& root);
     static Findings ValidateActions(Morv& root);
+    static QCoro::Task<Findings> ValidateActionsInTurnsAsync(std::shared_ptr<Morv> root, GUI::TurnBudget& budget);
     static Findings ValidateDevices(Morv& root);
+    static QCoro::Task<Findings> ValidateDevicesInTurnsAsync(std::shared_ptr<Morv> root, GUI::TurnBudget& budget);
     /// The local controller's sound cards that still have the address "0.0.0.0" (reports).
     static Findings ValidateSoundcardAddresses(Morv& root);
     /// The first faulty button of a button/LCD station template.

@@ -318,7 +318,8 @@ private:
     QCoro::Task<T> callMorv(QCoro::Task<T> (MorvClient::*operation)(Params...), Args... args)
     {
         // Made before the co_await: a temporary inside one is destroyed twice by this compiler.
-        std::function<QCoro::Task<T>()> call = [client = m_morv, operation, args...]() mutable {
+        // The values are moved in: a whole site's document is not copied on the way.
+        std::function<QCoro::Task<T>()> call = [client = m_morv, operation, ... args = std::move(args)]() mutable {
             return ((*client).*operation)(std::move(args)...);
         };
         co_return co_await CallServiceAsync<T>(std::move(call));
@@ -543,7 +544,8 @@ private:
         bool AnyAccessCode = false;
         bool AnyIntercomGroup = false;
     };
-    SavedDeviceLists savedDeviceLists();
+    /// In turns, as the save's other walks of the whole site.
+    QCoro::Task<SavedDeviceLists> savedDeviceListsAsync();
     /// SaveLocallyAsync; answers the configuration record of the local copy.
     QCoro::Task<std::shared_ptr<const Model::Morv>> saveLocallyAsync();
     DomainServices::XElement skerritDocument();

@@ -40,6 +40,7 @@
 #include "core/AsyncExtensions.h"
 #include "core/IModelParser.h"
 #include "core/Messages.h"
+#include "core/TreeWalksInTurns.h"
 #include "logging/Logger.h"
 #include "model/json/Json.h"
 #include "model/xml/controllers/RemoteMorvSystemXmlSerializer.h"
@@ -48,6 +49,7 @@
 #include "model/xml/root/MorvXmlSerializer.h"
 #include "model/xml/templates/MicM33TemplateXmlSerializer.h"
 #include "services/contexts/ChangeMessages.h"
+#include "services/contexts/PoolWork.h"
 #include "services/contexts/StorageError.h"
 #include "services/http/QivRequests.h"
 
@@ -119,10 +121,13 @@ struct ChangeSet {
     bool AnyIn(const auto& isKind) const { return std::any_of(All.cbegin(), All.cend(), isKind); }
 };
 
-ChangeSet changeSetOf(Morv& root)
+/// In turns: the deletions and the dirty objects are walks of the whole site.
+QCoro::Task<ChangeSet> changeSetOfAsync(std::shared_ptr<Morv> root)
 {
+    GUI::TurnBudget budget;
     ChangeSet changes;
-    changes.Deleted = distinct(root.DeletedObjects(), changes.DeletedIds);
+    const ViewModelList deleted = co_await GUI::TreeWalksInTurns::DeletedObjectsAsync(root, budget);
+    changes.Deleted = distinct(deleted, changes.DeletedIds);
     changes.Deleted.removeIf([&changes](const ViewModelPtr& object) {
         const auto action = as<MorvAction>(object);
         const bool unused = action && action->Type() == Types::ActionTypes::Unused;
@@ -131,7 +136,8 @@ ChangeSet changeSetOf(Morv& root)
         return unused;
     });
     QSet<const void*> seenDirty;
-    changes.Dirty = distinct(root.GetDirtyObjects(), seenDirty);
+    const ViewModelList dirtyObjects = co_await GUI::TreeWalksInTurns::DirtyObjectsAsync(root, budget);
+    changes.Dirty = distinct(dirtyObjects, seenDirty);
     QSet<const void*> seenAll;
     changes.All = distinct(changes.Deleted, seenAll);
     changes.All.append(distinct(changes.Dirty, seenAll));
@@ -139,9 +145,9 @@ ChangeSet changeSetOf(Morv& root)
     changes.Templates = changes.AnyIn([](const ViewModelPtr& o) {
         return as<MicTemplates::ITouchMicTemplate>(o) != nullptr || as<MicTemplates::ITouchMicTemplateObject>(o) != nullptr;
     });
-    for (const auto& login : root.MicPasswordList())
+    for (const auto& login : root->MicPasswordList())
         changes.Passwords = changes.Passwords || dirty(login);
-    return changes;
+    co_return changes;
 }
 
 } // namespace
@@ -172,7 +178,8 @@ QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::PerformSaveAs
         co_return refused;
     }
     // The record the local copy holds is the one the controller gets: one copy of the tree, not two.
-    const std::shared_ptr<const Model::Morv> record = co_await saveLocallyAsync();
+    std::shared_ptr<const Model::Morv> record = co_await saveLocallyAsync();
+    const ReleaseOnPool release(record);
     if (!self)
         co_return Fail(QStringLiteral("The system was closed"));
     if (!MayPostConfiguration()) {
@@ -190,7 +197,9 @@ QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::PerformSaveAs
         co_return result;
     }
 
-    const SavedDeviceLists lists = savedDeviceLists();
+    const SavedDeviceLists lists = co_await savedDeviceListsAsync();
+    if (!self)
+        co_return Fail(QStringLiteral("The system was closed"));
     GenericResponse result = response(true);
     bool documentsStored = true;
     std::exception_ptr failure;
@@ -213,8 +222,12 @@ QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::PerformSaveAs
         const auto local = ConfigSystem()->LocalSystem();
         const auto sip = ConfigSystem()->SipConfiguration();
         if (local && sip && sip->SipConfigurationMode() != Types::SipConfigurationModes::ExternalViaExtensions) {
-            const auto buildRoot = [record] { return DomainServices::XElement(Model::Serialization::MorvXmlSerializer(*record).BuildXml()); };
-            DomainServices::XElement rootDocument = co_await QtConcurrent::run(buildRoot);
+            // Held by a pointer: the future's result is a copy, and a copy of this document takes tens of ms.
+            const auto buildRoot = [record] {
+                return std::make_shared<DomainServices::XElement>(Model::Serialization::MorvXmlSerializer(*record).BuildXml());
+            };
+            const std::shared_ptr<DomainServices::XElement> built = co_await QtConcurrent::run(buildRoot);
+            DomainServices::XElement rootDocument = std::move(*built);
             co_await callMorv(&MorvClient::UpdateFreeswitchAsync, std::move(rootDocument), local->IP().value_or(QString()));
             applied.append(QStringLiteral("the telephone settings (UpdateFreeswitch)"));
         }
@@ -271,11 +284,16 @@ DomainServices::XElement ConnectedMorvContext::skerritDocument()
     return DomainServices::XElement(skerrit);
 }
 
-ConnectedMorvContext::SavedDeviceLists ConnectedMorvContext::savedDeviceLists()
+QCoro::Task<ConnectedMorvContext::SavedDeviceLists> ConnectedMorvContext::savedDeviceListsAsync()
 {
     using namespace Devices::Interfaces;
     SavedDeviceLists lists;
-    for (const auto& device : ConfigSystem()->DeviceList()) {
+    GUI::TurnBudget budget;
+    // A copy: the walk spans turns.
+    const QList<DevicePtr> devices = ConfigSystem()->DeviceList().items();
+    for (const auto& device : devices) {
+        if (budget.Spent())
+            co_await budget.NextTurn();
         if (!device)
             continue;
         const qint32 id = device->ID();
@@ -300,7 +318,7 @@ ConnectedMorvContext::SavedDeviceLists ConnectedMorvContext::savedDeviceLists()
         lists.AnyAccessCode = lists.AnyAccessCode || device->AccessCode().has_value();
         lists.AnyIntercomGroup = lists.AnyIntercomGroup || type == Types::DeviceTypes::CobraNetGroup || type == Types::DeviceTypes::IPEndpointGroup;
     }
-    return lists;
+    co_return lists;
 }
 
 QCoro::Task<bool> ConnectedMorvContext::saveDeviceDocumentsAsync()
@@ -445,10 +463,14 @@ QCoro::Task<> ConnectedMorvContext::saveDoneAsync(GenericResponse io, bool docum
             if (!self)
                 co_return;
         }
-        if (documentsStored)
-            ConfigSystem()->MarkClean();
-        else
+        if (documentsStored) {
+            GUI::TurnBudget budget;
+            co_await GUI::TreeWalksInTurns::MarkCleanAsync(ConfigSystem(), budget);
+            if (!self)
+                co_return;
+        } else {
             GUI::Messages::SendStatus(QStringLiteral("Some device settings did not reach the controller; the changes stay pending."));
+        }
         const auto network = SystemNetwork();
         if (ResetLocalIp() && network) {
             m_waitingOnNetworkReset = true;
@@ -477,7 +499,9 @@ QCoro::Task<> ConnectedMorvContext::sendChangeMessagesAsync(std::shared_ptr<cons
 {
     const QPointer<ConnectedMorvContext> self(this);
     const auto root = ConfigSystem();
-    const ChangeSet changes = changeSetOf(*root);
+    const ChangeSet changes = co_await changeSetOfAsync(root);
+    if (!self)
+        co_return;
     const auto anyIn = [&changes](auto isKind) { return changes.AnyIn(isKind); };
     // Empty, not null: a save that changed nothing still logs its entry, an empty text (a null
     // one would go as nil).

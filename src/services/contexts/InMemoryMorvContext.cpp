@@ -638,7 +638,8 @@ QCoro::Task<QByteArray> InMemoryMorvContext::GetVerticalMicTemplateImageAsync(qi
 
 QCoro::Task<InMemoryMorvContext::GenericResponse> InMemoryMorvContext::PerformSaveAsync()
 {
-    co_await saveLocalCopyAsync();
+    std::shared_ptr<const Model::Morv> record = co_await saveLocalCopyAsync();
+    const ReleaseOnPool release(record);
     co_return co_await SuccessAsync();
 }
 
@@ -661,7 +662,12 @@ QCoro::Task<std::shared_ptr<const Model::Morv>> InMemoryMorvContext::saveLocalCo
                 writes.TemplateImages.append({templateImageName(touch->ID(), vertical), bytes});
         }
     }
-    root->ApplyToModel(writes.Record);
+    const QPointer<InMemoryMorvContext> self(this);
+    // In turns: a large site's record would hold the window for a quarter of a second.
+    GUI::TurnBudget budget;
+    co_await root->ApplyToModelInTurnsAsync(writes.Record, budget);
+    if (!self)
+        throw StorageError(QStringLiteral("The system was closed while its record was written; nothing was saved"));
     writes.Settings.SoundcardType = root->GivenSoundcardType();
     if (m_skerritedSystem)
         writes.Partner = recordOf<Model::RemoteMorvSystem>(m_skerritedSystem).value_or(Model::RemoteMorvSystem{});

@@ -111,7 +111,7 @@ inline constexpr SoapOperation<GenericResponse(XElement, bool)>
 inline constexpr SoapOperation<GenericResponse(qint32, qint32, QString)>
     SaveEqIfEmpty{"SaveEqIfEmpty", {"deviceID", "zoneID", "defaultXml"}};
 inline constexpr SoapOperation<GenericResponse()> DeleteFreeswitchConfiguration{"DeleteFreeswitchConfiguration", {}};
-inline constexpr SoapOperation<GenericResponse(XElement, QString)> UpdateFreeswitch{"UpdateFreeswitch", {"systemXml", "localIpv4"}};
+inline constexpr SoapOperation<GenericResponse(XElement, QString)> UpdateFreeswitch{"UpdateFreeswitch", {"systemXml", "localIpv4"}, true};
 inline constexpr SoapOperation<std::optional<XElement>()> GetSystemSupervisionConfigXml{"GetSystemSupervisionConfigXml", {}};
 inline constexpr SoapOperation<std::optional<XElement>()> GetToneScheduleXml{"GetToneScheduleXml", {}};
 inline constexpr SoapOperation<GenericResponse(XElement)> SaveSystemSupervisionConfigXml{"SaveSystemSupervisionConfigXml", {"el"}};

@@ -165,11 +165,8 @@ void SoapClient::missingResult(const char* operation)
     unreadable(operation, QStringLiteral("the reply has no `%1Result` element").arg(QLatin1String(operation)));
 }
 
-QCoro::Task<SoapClient::Reply> SoapClient::sendAsync(const char* operation, const pugi::xml_document& envelope,
-                                                     std::optional<QByteArray> bytes)
+QCoro::Task<SoapClient::Reply> SoapClient::sendAsync(const char* operation, QByteArray sent)
 {
-    QByteArray sent = requestBody(envelope, bytes);
-    bytes.reset();
     QNetworkRequest request(m_address);
     request.setRawHeader("Content-Type", "text/xml; charset=utf-8");
     request.setRawHeader("SOAPAction", QByteArray("\"") + Namespaces::Service + m_contract.toUtf8() + '/' + operation + '"');

@@ -2,7 +2,9 @@
 // The SOAP 1.1 client under the three service clients: it builds the request envelope, posts it
 // with its SOAPAction, reads the reply and turns a fault into SoapFault. Each client has its own
 // QNetworkAccessManager and so its own cookie jar; every request has the console's transfer
-// time-out and answer-size limit, and redirects are not followed. It lives on the UI thread.
+// time-out and answer-size limit, and redirects are not followed. It lives on the UI thread; an
+// operation declared BuiltOnPool has its request built and printed on a pool thread (its values
+// are copies, so nothing the UI thread holds is read there).
 //
 //   SoapClient client("MORVDomainServicesoap", 0, QUrl("http://10.0.0.5/Orn/.../soap"));
 //   GenericResponse answer = co_await client.CallAsync(MorvDomainOperations::RunSpecialCommand, command);
@@ -17,15 +19,19 @@
 #include "services/soap/SoapValueXml.h"
 
 #include <QByteArray>
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 class QNetworkAccessManager;
 
@@ -61,12 +67,21 @@ public:
         static_assert(!(std::is_same_v<P, QByteArray> || ...)
                           || ((std::is_same_v<P, QByteArray> || std::is_arithmetic_v<P> || std::is_enum_v<P> || std::is_same_v<P, QString>) && ...),
                       "a parameter of bytes goes with scalar parameters alone");
-        pugi::xml_document envelope;
-        [[maybe_unused]] pugi::xml_node body = startEnvelope(envelope, operation.Name);
-        [[maybe_unused]] std::size_t index = 0;
-        [[maybe_unused]] std::optional<QByteArray> bytes;
-        (writeParameter(body, operation.Name, operation.Parameters[index++], arguments, bytes), ...);
-        const Reply reply = co_await sendAsync(operation.Name, envelope, std::move(bytes));
+        auto build = [name = operation.Name, parameters = operation.Parameters, ... arguments = std::move(arguments)] {
+            static_cast<void>(parameters); // an operation without parameters names none
+            pugi::xml_document envelope;
+            [[maybe_unused]] pugi::xml_node body = startEnvelope(envelope, name);
+            [[maybe_unused]] std::size_t index = 0;
+            [[maybe_unused]] std::optional<QByteArray> bytes;
+            (writeParameter(body, name, parameters[index++], arguments, bytes), ...);
+            return requestBody(envelope, bytes);
+        };
+        QByteArray sent;
+        if (operation.BuiltOnPool)
+            sent = co_await onPool(std::make_shared<decltype(build)>(std::move(build)));
+        else
+            sent = build();
+        const Reply reply = co_await sendAsync(operation.Name, std::move(sent));
         co_return readResult<R>(reply, operation.Name);
     }
 
@@ -91,7 +106,24 @@ private:
     static const char* PrefixOfService();
     /// The envelope as sent, with the Base64 of `bytes` in place of its mark.
     static QByteArray requestBody(const pugi::xml_document& envelope, const std::optional<QByteArray>& bytes);
-    QCoro::Task<Reply> sendAsync(const char* operation, const pugi::xml_document& envelope, std::optional<QByteArray> bytes);
+    /// `(*build)()` run on a pool thread; what it throws is thrown here. Shared, not copied: it
+    /// holds the request's values.
+    template <class Build>
+    static QCoro::Task<QByteArray> onPool(std::shared_ptr<Build> build)
+    {
+        const auto guarded = [build]() -> std::pair<QByteArray, std::exception_ptr> {
+            try {
+                return {(*build)(), nullptr};
+            } catch (...) {
+                return {QByteArray(), std::current_exception()};
+            }
+        };
+        std::pair<QByteArray, std::exception_ptr> built = co_await QtConcurrent::run(guarded);
+        if (built.second)
+            std::rethrow_exception(built.second);
+        co_return std::move(built.first);
+    }
+    QCoro::Task<Reply> sendAsync(const char* operation, QByteArray sent);
     [[noreturn]] static void missingResult(const char* operation);
 
     template <class R> static R readResult(const Reply& reply, const char* operation)

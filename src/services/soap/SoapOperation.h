@@ -17,6 +17,9 @@ template <class R, class... P> struct SoapOperation<R(P...)> {
     using Result = R;
     const char* Name;
     std::array<const char*, sizeof...(P)> Parameters;
+    /// The request is built and printed on a pool thread: a parameter is a whole site's document,
+    /// whose copy into the envelope and whose text would hold the UI thread for tens of ms.
+    bool BuiltOnPool = false;
 };
 
 } // namespace DomainServices

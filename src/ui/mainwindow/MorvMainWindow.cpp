@@ -202,7 +202,7 @@ MorvMainWindow::MorvMainWindow(Repositories::IMorvContext& context, MorvWindowSe
     m_clock = new ControllerClock(context, *m_header, m_services, this);
     m_network = new ControllerNetwork(context, *m_header, [this] { SetBrowserTitle(); }, this);
     m_saveRoad = new SaveRoad(context, m_services.Dialogs, this);
-    connect(m_saveRoad, &SaveRoad::RunningChanged, this, [this](bool running) { m_header->BtnSave()->setEnabled(!running); });
+    connect(m_saveRoad, &SaveRoad::RunningChanged, this, &MorvMainWindow::saveRunningChanged);
     m_liveFeed = new WindowLiveFeed(context, *m_header, [this] { SetFaultIconsVisibility(); }, m_services.Feed, this);
 
     // 4. The controller's network, now and on every change.
@@ -548,6 +548,19 @@ void MorvMainWindow::btnPrint_Click() { NavigateToView(QString::fromLatin1(MorvP
 void MorvMainWindow::btnFault_Click() { NavigateToView(QString::fromLatin1(MorvPages::FaultsView)); }
 void MorvMainWindow::btnReadMe_Click() { openHelpFile(false); }
 void MorvMainWindow::btnHelp_Click() { openHelpFile(true); }
+
+void MorvMainWindow::saveRunningChanged(bool running)
+{
+    // While a save runs the configuration takes no edits: the save writes it over many turns of the
+    // event loop and marks it clean at its end, so an edit made meanwhile would be half in the
+    // record, or marked clean without having been sent. The navigation, the header's other
+    // buttons and the status line stay usable, and the ring under the header runs meanwhile.
+    m_header->BtnSave()->setEnabled(!running);
+    m_header->NetworkInformation()->setEnabled(!running);
+    m_contentFrame->setEnabled(!running);
+    // The version check shows the ring too, with the whole window held.
+    m_loadingRing->setVisible(running || !isEnabled());
+}
 
 void MorvMainWindow::Save() { m_saveRoad->Save(); }
 

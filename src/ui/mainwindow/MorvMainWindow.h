@@ -171,6 +171,8 @@ private:
     };
 
     void InitializeComponent();
+    /// The save started (true) or ended however it ended (false).
+    void saveRunningChanged(bool running);
     void buildNavigation();
     void buildFlyouts();
     void TabMain_OnItemInvoked(QTreeWidgetItem* item);

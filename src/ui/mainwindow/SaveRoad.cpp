@@ -3,6 +3,7 @@
 #include "config/controllers/ILocalMorvController.h"
 #include "config/devices/interfaces/IDevice.h"
 #include "config/root/Morv.h"
+#include "config/root/ReferenceCleanup.h"
 #include "config/root/SaveValidations.h"
 #include "config/tools/ipv4/IPAddressExtensions.h"
 #include "core/AsyncExtensions.h"
@@ -123,6 +124,18 @@ QCoro::Task<bool> SaveRoad::runAsync()
     const auto root = m_context->ConfigSystem();
     if (!root)
         co_return false;
+    // The references are cleaned up first, in turns: on a large site that is a walk of its own.
+    const QPointer<SaveRoad> self(this);
+    try {
+        GUI::TurnBudget budget;
+        co_await ConfigurationObjects::ReferenceCleanup::RunInTurnsAsync(root, budget);
+    } catch (...) {
+        Logging::Logger::Error(std::current_exception(), "Preparing the save failed");
+        GUI::Messages::SendError(QStringLiteral("Error in save process"));
+        co_return false;
+    }
+    if (!self || !m_context)
+        co_return false;
     const std::optional<Plan> plan = prepare(*root);
     if (!plan)
         co_return false;
@@ -157,7 +170,6 @@ QCoro::Task<bool> SaveRoad::skerritSaveAsync()
 std::optional<SaveRoad::Plan> SaveRoad::prepare(ConfigurationObjects::Morv& root)
 {
     try {
-        root.CleanupReferences();
         Repositories::IConnectedMorvContext* online = m_context->Connected();
         setResetLocalIp(false);
         const auto local = root.LocalSystem();
@@ -239,13 +251,22 @@ QCoro::Task<bool> SaveRoad::changeIpAsync(IPv4Address proposed)
 QCoro::Task<bool> SaveRoad::checksAsync(bool beforeRoleCheck)
 {
     const QPointer<SaveRoad> self(this);
+    // The window takes no edits while the save runs: a check may span turns.
+    GUI::TurnBudget budget;
     for (const SaveValidations::Row& row : beforeRoleCheck ? SaveValidations::BeforeRoleCheck() : SaveValidations::AfterRoleCheck()) {
         const auto root = m_context ? m_context->ConfigSystem() : nullptr;
         if (!root)
             co_return false;
         SaveValidations::Findings findings;
         try {
-            findings = row.Run(*root);
+            if (row.RunInTurns) {
+                QCoro::Task<SaveValidations::Findings> checking = row.RunInTurns(root, budget);
+                findings = co_await std::move(checking);
+                if (!self)
+                    co_return false;
+            } else {
+                findings = row.Run(*root);
+            }
         } catch (const SaveValidations::DeviceReadError& failure) {
             GUI::Messages::SendError(failure.Report());
             throw;

@@ -58,7 +58,7 @@ private:
 
     QCoro::Task<bool> runAsync();
     QCoro::Task<bool> skerritSaveAsync();
-    /// Save's own steps; none when they stopped the save (reported).
+    /// Save's own steps after the clean-up; none when they stopped the save (reported).
     std::optional<Plan> prepare(ConfigurationObjects::Morv& root);
     QCoro::Task<bool> changeIpAsync(ConfigurationObjects::Tools::IPv4Address proposed);
     QCoro::Task<bool> PerformSaveAsync();

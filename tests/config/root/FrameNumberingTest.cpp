@@ -3,9 +3,14 @@
 // them through its own index of the numbers in use, must number them as those reads do.
 #include "config/devices/Device.h"
 #include "config/root/Morv.h"
+#include "core/TurnBudget.h"
+#include "model/json/Json.h"
 #include "model/records/Morv.h"
+#include "support/ConfigurationFixture.h"
+#include "support/ObjectLoad.h"
 #include "support/RealRoot.h"
 #include "support/RecordCompare.h"
+#include "support/TaskWait.h"
 
 #include <QSet>
 
@@ -114,6 +119,58 @@ TEST(FrameNumbering, ASaveNumbersAsReadingInDeviceOrderDoesAndKeepsNoIndexAfterw
     late->SetType(Types::DeviceTypes::TouchStationM61);
     saved.Root->AddDevice(late);
     EXPECT_EQ(late->GetMicNumber(1), freed);
+}
+
+/// A loaded whole configuration with unnumbered frames and stations added, and a removed device
+/// whose actions only the clean-up takes out.
+TestSupport::RealSite editedWholeSite()
+{
+    TestSupport::RealSite site;
+    site.Root = TestSupport::LoadObjects(ConfigurationFixture::build());
+    const auto removed = site.Root->DeviceList().at(3);
+    site.Root->RemoveDevice(removed);
+    for (const auto type : {Types::DeviceTypes::CardAmpFrame, Types::DeviceTypes::TouchStationM61}) {
+        for (int i = 0; i < 6; ++i) {
+            auto device = std::make_shared<Device>(site.Root.get());
+            device->SetType(type);
+            site.Root->AddDevice(device);
+            site.Devices.append(device);
+        }
+    }
+    return site;
+}
+
+TEST(FrameNumbering, ASaveInTurnsNumbersAndWritesAsTheSaveInOnePiece)
+{
+    const struct {
+        const char* name;
+        TestSupport::RealSite (*site)();
+        std::chrono::milliseconds budget;
+    } rows[] = {
+        {"crowded site, a turn per child", &crowdedSite, std::chrono::milliseconds(0)},
+        {"crowded site, the default budget", &crowdedSite, GUI::TurnBudget::Default},
+        {"edited whole configuration, a turn per child", &editedWholeSite, std::chrono::milliseconds(0)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto whole = row.site();
+        Model::Morv expected;
+        whole.Root->ApplyToModel(expected);
+
+        auto inTurns = row.site();
+        Model::Morv record;
+        GUI::TurnBudget budget(row.budget);
+        QCoro::Task<> writing = inTurns.Root->ApplyToModelInTurnsAsync(record, budget);
+        if (row.budget.count() == 0)
+            EXPECT_FALSE(writing.isReady()) << "the walk hands the event loop back";
+        TestSupport::awaitTask(std::move(writing));
+        Model::Morv again;
+        inTurns.Root->ApplyToModel(again);
+        EXPECT_TRUE(TestSupport::RecordsEqual(again, record)) << "the numbers handed out in turns stay";
+
+        record.UId = expected.UId; // each root has its own
+        EXPECT_EQ(Model::Json::Write(record), Model::Json::Write(expected));
+    }
 }
 
 } // namespace

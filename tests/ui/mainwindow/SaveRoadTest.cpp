@@ -5,10 +5,15 @@
 
 #include "config/devices/Device.h"
 #include "config/controllers/RemoteMorvSystem.h"
+#include "ui/framework/page/PageNavigator.h"
+#include "ui/framework/page/QivPageBase.h"
 #include "ui/mainwindow/MainWindowHeader.h"
 #include "ui/mainwindow/SaveRoad.h"
 
+#include <QAbstractButton>
+#include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace WindowTest;
@@ -55,6 +60,13 @@ protected:
         return device(DeviceTypes::PCI_1, address, true);
     }
     bool save() { return awaitTask(road.SaveAsync()); }
+    /// The window's save, started: what it gave and that it ended.
+    QCoro::Task<> windowSave(bool& saved, bool& ended)
+    {
+        QCoro::Task<bool> saving = window->SaveAsync();
+        saved = co_await std::move(saving);
+        ended = true;
+    }
     QStringList titlesAsked() const
     {
         QStringList titles;
@@ -286,6 +298,76 @@ TEST_F(Saving, OneRunAtATimeAndTheSaveButtonWaits)
     EXPECT_TRUE(waitUntil([&] { return button->isEnabled(); }));
     EXPECT_TRUE(awaitTask(asWindow->SaveAsync()));
     EXPECT_EQ(system->Saves, 3);
+}
+
+TEST_F(Saving, WhileASaveRunsThePagesTakeNoEditsAndTheNavigationStaysUsable)
+{
+    open(*system);
+    const auto shownPage = [&](const char* tag) {
+        window->NavigateToView(QString::fromLatin1(tag));
+        return waitUntil([&] {
+            auto* page = window->ContentFrame()->CurrentPage();
+            return window->ContentFrame()->CurrentTag() == QLatin1String(tag) && page && page->IsStartedUp();
+        });
+    };
+    ASSERT_TRUE(shownPage("Configuration.EmailLists"));
+    const auto addButton = [&] { return window->ContentFrame()->CurrentPage()->findChild<QAbstractButton*>(QStringLiteral("btnAdd")); };
+    ASSERT_NE(addButton(), nullptr);
+    const qsizetype lists = root->EmailLists().size();
+
+    system->HoldSave = true;
+    bool saved = false;
+    bool ended = false;
+    QCoro::Task<> running = windowSave(saved, ended);
+    ASSERT_TRUE(waitUntil([&] { return system->Saves == 1; })) << errors.join(u'|').toStdString();
+    // The context's save is under way: an edit of the page does not reach the configuration.
+    QTest::mouseClick(addButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(root->EmailLists().size(), lists);
+    EXPECT_FALSE(window->ContentFrame()->isEnabled());
+    EXPECT_TRUE(window->Header()->BtnPrint()->isEnabled());
+    // The navigation goes on working, and the page it opens takes no edits either.
+    EXPECT_TRUE(window->TabMain()->isEnabled());
+    ASSERT_TRUE(shownPage("Configuration.Controllers"));
+    ASSERT_TRUE(shownPage("Configuration.EmailLists"));
+    QTest::mouseClick(addButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(root->EmailLists().size(), lists);
+
+    system->ReleaseSave();
+    ASSERT_TRUE(waitUntil([&] { return ended; }));
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(window->ContentFrame()->isEnabled());
+    QTest::mouseClick(addButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(root->EmailLists().size(), lists + 1) << "the page takes edits again once the save ended";
+}
+
+TEST_F(Saving, ThePagesTakeEditsAgainHoweverTheSaveEnded)
+{
+    open(*system);
+    const struct {
+        const char* name;
+        DomainServices::GenericResponse answer;
+    } rows[] = {
+        {"refused", responseOf(false, QStringLiteral("the controller is busy"))},
+        {"saved", responseOf(true)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        system->SaveScript = {row.answer};
+        system->HoldSave = true;
+        const int before = system->Saves;
+        bool saved = false;
+        bool ended = false;
+        QCoro::Task<> running = windowSave(saved, ended);
+        EXPECT_TRUE(waitUntil([&] { return system->Saves > before && !window->ContentFrame()->isEnabled(); }));
+        system->ReleaseSave();
+        ASSERT_TRUE(waitUntil([&] { return ended; }));
+        EXPECT_EQ(saved, row.answer.Success);
+        EXPECT_TRUE(window->ContentFrame()->isEnabled());
+        EXPECT_TRUE(window->Header()->NetworkInformation()->isEnabled());
+    }
 }
 
 } // namespace
