@@ -1,6 +1,7 @@
 // The repository of known systems: the start-up over 20 stored systems, one of them the large site
 // (5,000 devices), and the export and import of a system holding 200 MB of recorded messages. Each
-// gives its wall time, and the longest time the UI thread's event loop was held up meanwhile (the
+// gives its wall time (the start-up also the time until the start page's lists hold every stored
+// system), and the longest time the UI thread's event loop was held up meanwhile (the
 // folder listing, the archives and the JSON run on pool threads; the roots are built on worker
 // threads and handed to the UI thread); the archive benchmarks also give the takes' MB/s.
 #include "BenchApplication.h"
@@ -17,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -26,6 +28,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -33,6 +36,7 @@ const QUuid LargeId = QUuid::fromString(QStringLiteral("{5a1e0000-0000-4000-8000
 const QUuid TakesId = QUuid::fromString(QStringLiteral("{7a4e0000-0000-4000-8000-000000000200}"));
 constexpr qint64 TakeBytes = 2'000'000;
 constexpr int TakeCount = 100;
+constexpr qsizetype StoredSystems = 20;
 
 void useLocalData(const QString& path) { qputenv(Repositories::LocalDataFolder::EnvironmentVariable, QFile::encodeName(path)); }
 
@@ -58,7 +62,7 @@ QTemporaryDir& startUpFolder()
         site.UId = LargeId;
         root->ParseModel(site);
         Bench::longestStall([&] { return large.PerformSaveAsync(); });
-        for (int i = 1; i < 20; ++i) {
+        for (int i = 1; i < StoredSystems; ++i) {
             Model::Morv small = ConfigurationFixture::build({.controllers = 1, .devices = 20, .zonesPerDevice = 2});
             small.UId = QUuid::createUuid();
             const QString systemFolder = Repositories::SystemFolder(*small.UId, folder.path()).Path();
@@ -71,22 +75,68 @@ QTemporaryDir& startUpFolder()
     return folder;
 }
 
+/// Runs every event queued so far, deferred deletions too.
+void drainEvents()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+/// The time from the start-up's call until the lists that the start page shows hold `stored`
+/// systems; none while they do not.
+class ListedClock {
+public:
+    ListedClock(Repositories::MorvRepository& repository, qsizetype stored) : m_repository(repository), m_stored(stored)
+    {
+        m_clock.start();
+        repository.OfflineSystemList().Subscribe(&m_context, [this](const auto&) { check(); });
+        repository.OnlineSystemList().Subscribe(&m_context, [this](const auto&) { check(); });
+    }
+    std::optional<double> ListedMs() const { return m_listed; }
+
+private:
+    void check()
+    {
+        if (!m_listed && m_repository.OfflineSystemList().size() + m_repository.OnlineSystemList().size() == m_stored)
+            m_listed = double(m_clock.nsecsElapsed()) / 1e6;
+    }
+
+    Repositories::MorvRepository& m_repository;
+    qsizetype m_stored;
+    QObject m_context;
+    QElapsedTimer m_clock;
+    std::optional<double> m_listed;
+};
+
 void StartUpWith20Systems(benchmark::State& state)
 {
     useLocalData(startUpFolder().path());
     double longest = 0;
+    double listedMs = 0;
     qsizetype listed = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // What the making of the folder or the iteration before left queued (the letting go of a
+        // large site's objects) is done before the clock starts: the start-up would not meet it.
+        drainEvents();
         auto repository = std::make_shared<Repositories::MorvRepository>();
         state.ResumeTiming();
+        const ListedClock clock(*repository, StoredSystems);
         longest = std::max(longest, Bench::longestStall([&] { return repository->LoadAllSystemsAsync(); }));
         listed = repository->OfflineSystemList().size();
+        if (!clock.ListedMs()) {
+            state.SkipWithError("the start-up did not list every stored system");
+            break;
+        }
+        listedMs = std::max(listedMs, *clock.ListedMs());
         state.PauseTiming();
         repository.reset();
         state.ResumeTiming();
     }
     state.counters["systems"] = double(listed);
+    state.counters["listed_ms"] = listedMs;
     state.counters["longest_ui_stall_ms"] = longest;
 }
 

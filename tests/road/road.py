@@ -111,6 +111,14 @@ def grid_rows(tree, name):
     return grid["rows"] if grid else None
 
 
+def loaded_rows(tree, name):
+    """The rows of an enabled grid none of whose rows says it is loading; None until then."""
+    grid = tree.one(name=name)
+    if not grid or not grid.get("enabled") or not grid["rows"] or any("Loading…" in row for row in grid["rows"]):
+        return None
+    return grid["rows"]
+
+
 def tree_of(process):
     return lambda: process.tree()
 
@@ -688,7 +696,9 @@ class Walks(OnlineWalks):
 
         def start_again():
             state["page"] = page = self.start_page(console)
-            rows = wait_until("the stored system on the start page", lambda: grid_rows(page.tree(), "GrdOfflineSystems"))
+            # The system is listed at once from its folder, saying it is loading; it can be opened
+            # once the page is enabled again.
+            rows = wait_until("the stored system on the start page", lambda: loaded_rows(page.tree(), "GrdOfflineSystems"))
             check([r[0] for r in rows] == [SITE_NAME], f"the offline list shows {rows}, not the one system '{SITE_NAME}'")
 
         def reopen():

@@ -5,6 +5,7 @@
 #include "app/startpage/MainViewModel.h"
 #include "core/Messages.h"
 #include "services/contexts/IMorvRepository.h"
+#include "services/contexts/InMemoryMorvContext.h"
 #include "ui/framework/ErrorBar.h"
 #include "ui/framework/dataform/CommandBinding.h"
 #include "ui/framework/grid/QivDataGrid.h"
@@ -32,6 +33,32 @@ using GUI::DataGrid::SourceItem;
 using GUI::DataGrid::SourceList;
 
 Repositories::IMorvContext* contextOf(const SourceItem& item) { return dynamic_cast<Repositories::IMorvContext*>(item.Object); }
+
+/// What the State column says of a system: its reachability, or that it is still loading.
+QString stateTextOf(Repositories::IMorvContext& context)
+{
+    const auto* offline = dynamic_cast<const Repositories::InMemoryMorvContext*>(&context);
+    return offline && offline->IsLoading() ? QStringLiteral("Loading…") : Shell::StateText::Of(context.State());
+}
+
+/// Draws the grid's rows again whenever a system it lists changes (its name, its state, the end
+/// of its load): the contexts are no view models, which the grid would hear by itself.
+template <class List>
+void redrawOnChanges(QivDataGrid& grid, const List& list)
+{
+    const auto follow = [&grid, &list] {
+        for (const auto& entry : list) {
+            if (auto* context = dynamic_cast<Repositories::IMorvContext*>(entry.get()))
+                QObject::connect(context, &Repositories::IMorvContext::PropertyChanged, grid.viewport(), qOverload<>(&QWidget::update),
+                                 Qt::UniqueConnection);
+        }
+    };
+    follow();
+    list.Subscribe(&grid, [follow](const auto& change) {
+        if (change.Phase == GUI::ListChangePhase::After)
+            follow();
+    });
+}
 
 
 /// A read-only column of one text of the system a row shows.
@@ -167,7 +194,7 @@ void MainWindow::HideConnecting()
 void MainWindow::buildGrids()
 {
     const auto name = [](Repositories::IMorvContext& context) { return context.DisplayString(); };
-    const auto state = [](Repositories::IMorvContext& context) { return Shell::StateText::Of(context.State()); };
+    const auto state = [](Repositories::IMorvContext& context) { return stateTextOf(context); };
     addColumn(*m_grdOnlineSystems, QStringLiteral("Name"), 320, name);
     addColumn(*m_grdOnlineSystems, QStringLiteral("Address"), 200, [](Repositories::IMorvContext& context) {
         Repositories::IConnectedMorvContext* online = context.Connected();
@@ -185,6 +212,8 @@ void MainWindow::bindViewModel()
     ViewModels::MainViewModel& model = *m_viewModel;
     m_grdOnlineSystems->SetBaseItemsSource(SourceList::Of(model.RepoPtr(), model.OnlineSystems()));
     m_grdOfflineSystems->SetBaseItemsSource(SourceList::Of(model.RepoPtr(), model.OfflineSystems()));
+    redrawOnChanges(*m_grdOnlineSystems, model.OnlineSystems());
+    redrawOnChanges(*m_grdOfflineSystems, model.OfflineSystems());
 
     connect(m_grdOnlineSystems->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!m_selecting)

@@ -4,7 +4,8 @@
 // (BtnAddOnlineDevice, BtnAddOfflineDevice), delete an offline one (BtnRemoveOfflineDevice) and
 // load a file (BtnLoad), the console's version (VersionLabel), the busy indicator (ProgressRing)
 // and an error bar of its own for the message facade's error texts. Everything but the error bar
-// and the indicator is disabled while the view model is busy.
+// and the indicator is disabled while the view model is busy. A system listed while its stored
+// configuration is still loading says "Loading…" in its State column until its entry is complete.
 //
 // UI thread only.
 

@@ -181,6 +181,8 @@ void InMemoryMorvContext::SetState(ControllerState value)
 
 void InMemoryMorvContext::SetDisplayString(const QString& value) { setObservable(m_displayString, value, "DisplayString"); }
 
+void InMemoryMorvContext::SetIsLoading(bool value) { setObservable(m_isLoading, value, "IsLoading"); }
+
 void InMemoryMorvContext::SetSystemNetwork(const std::optional<DomainServices::NetworkDescription>& value)
 {
     setObservable(m_systemNetwork, value, "SystemNetwork");

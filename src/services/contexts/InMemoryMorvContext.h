@@ -176,6 +176,13 @@ public:
     /// says so.
     void LetFirstLoadReplaceRoot() { m_rootReplaceable = true; }
 
+    /// Whether the system is listed before its stored configuration has loaded: the start-up lists
+    /// a stored system from what its folder says and completes the entry when the build ends; the
+    /// start page shows it as loading meanwhile and reads nothing of its root but the identifier.
+    /// Set by whoever lists it so; raises PropertyChanged("IsLoading").
+    bool IsLoading() const { return m_isLoading; }
+    void SetIsLoading(bool value);
+
     /// Raises OnlineStatusChanged; the online context calls it.
     void OnOnlineStatusChanged(std::optional<bool> isOnline) { emit OnlineStatusChanged(isOnline); }
 
@@ -223,6 +230,7 @@ private:
     std::unique_ptr<GUI::RelayCommand> m_goOnlineCommand;
     RootPtr m_configSystem;
     bool m_rootReplaceable = false;
+    bool m_isLoading = false;
     MorvSystemMode m_currentMode = MorvSystemMode::smMORV;
     bool m_isGuiRestricted = false;
     QString m_readmeText;

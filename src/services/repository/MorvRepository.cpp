@@ -14,6 +14,7 @@
 #include "services/contexts/StoredSystem.h"
 #include "services/contexts/SystemFolder.h"
 #include "services/repository/SystemArchive.h"
+#include "services/repository/SystemFolderSummary.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,6 +101,32 @@ QList<QUuid> listStoredSystems(const QString& localData)
     return found;
 }
 
+/// A stored system as the start-up finds it: its identifier, and what its folder says of it when
+/// that lets it be listed before its build (not when the record there names another system).
+struct FoundSystem {
+    QUuid Id;
+    std::optional<SystemFolderSummary> Summary;
+};
+
+QList<FoundSystem> findStoredSystems(const QString& localData)
+{
+    QList<FoundSystem> found;
+    for (const QUuid& id : listStoredSystems(localData)) {
+        std::optional<SystemFolderSummary> summary = SystemFolderSummary::Read(SystemFolder(id, localData));
+        if (summary && summary->RecordId && *summary->RecordId != id)
+            summary.reset();
+        found.append({id, std::move(summary)});
+    }
+    return found;
+}
+
+/// Whether the entry is listed before its stored configuration has loaded.
+bool stillLoading(const IMorvRepository::ContextPtr& entry)
+{
+    const auto* offline = dynamic_cast<const InMemoryMorvContext*>(entry.get());
+    return offline && offline->IsLoading();
+}
+
 /// The configuration record's identifier in an unpacked archive: none without a record, a new one
 /// for a record without an identifier.
 std::optional<QUuid> unpackedIdentifier(const QString& folder)
@@ -159,8 +186,9 @@ QCoro::Task<IMorvRepository::ContextPtr> MorvRepository::GetMorvAsync(QUuid id)
         if (IMorvContext* context = contextOf(entry); context && context->Uid() == id)
             co_return ContextPtr(entry, context);
     }
+    // An entry still loading is not known yet: its root is replaced when its build ends.
     for (const ContextPtr& entry : m_offlineSystemList) {
-        if (entry->Uid() == id)
+        if (entry->Uid() == id && !stillLoading(entry))
             co_return entry;
     }
     co_return ContextPtr();
@@ -172,6 +200,19 @@ QCoro::Task<> MorvRepository::AddMorvAsync(ContextPtr system)
         throw std::invalid_argument("No system to add");
     co_await m_listLocker.WaitAsync(Helpers::AsyncGate::NoTimeout);
     const ListLock held(m_listLocker);
+    place(system);
+}
+
+QCoro::Task<> MorvRepository::listAsync(QList<ContextPtr> systems)
+{
+    co_await m_listLocker.WaitAsync(Helpers::AsyncGate::NoTimeout);
+    const ListLock held(m_listLocker);
+    for (const ContextPtr& system : systems)
+        place(system);
+}
+
+void MorvRepository::place(const ContextPtr& system)
+{
     const QUuid id = system->Uid();
     for (qsizetype i = 0; i < m_onlineSystemList.size(); ++i) {
         if (IMorvContext* context = contextOf(m_onlineSystemList[i]); context && context->Uid() == id) {
@@ -215,7 +256,11 @@ QCoro::Task<> MorvRepository::SaveStateAsync()
     QList<ContextPtr> contexts;
     for (const ConnectedPtr& entry : m_onlineSystemList)
         contexts.append(ContextPtr(entry, contextOf(entry)));
-    contexts.append(m_offlineSystemList.items());
+    // An entry still loading keeps the state its folder holds: it has none of its own yet.
+    for (const ContextPtr& entry : m_offlineSystemList) {
+        if (!stillLoading(entry))
+            contexts.append(entry);
+    }
     std::exception_ptr first;
     for (const ContextPtr& context : contexts) {
         try {
@@ -238,6 +283,14 @@ QCoro::Task<> MorvRepository::replaceListedAsync(ContextPtr old, ContextPtr repl
         m_offlineSystemList.Replace(index, replacement);
 }
 
+QCoro::Task<> MorvRepository::unlistAsync(ContextPtr listed)
+{
+    co_await m_listLocker.WaitAsync(Helpers::AsyncGate::NoTimeout);
+    const ListLock held(m_listLocker);
+    if (const qsizetype index = m_offlineSystemList.indexOf(listed); index >= 0)
+        m_offlineSystemList.RemoveAt(index);
+}
+
 // ---- Start-up ----
 
 std::shared_ptr<InMemoryMorvContext> MorvRepository::newOfflineContext(const QUuid& id) const
@@ -245,9 +298,9 @@ std::shared_ptr<InMemoryMorvContext> MorvRepository::newOfflineContext(const QUu
     auto root = std::make_shared<ConfigurationObjects::Morv>();
     root->SetUId(id);
     root->AddController(std::make_shared<ConfigurationObjects::Controllers::LocalMorvController>(root.get()));
-    auto context = std::make_shared<InMemoryMorvContext>(root);
-    context->SetShell(m_shell);
-    // Listed or opened only once it has loaded.
+    const std::shared_ptr<InMemoryMorvContext> context = ContextShell::NewOfflineContext(m_shell, std::move(root));
+    // Opened only once it has loaded; listed before that only as loading (IsLoading), which shows
+    // nothing of the root.
     context->LetFirstLoadReplaceRoot();
     return context;
 }
@@ -256,58 +309,96 @@ QCoro::Task<> MorvRepository::LoadAllSystemsAsync()
 {
     m_onlineSystemList.Clear();
     m_offlineSystemList.Clear();
-    const auto list = [local = LocalDataFolder::Path()] { return listStoredSystems(local); };
-    const QList<QUuid> ids = co_await onPool(list);
+    const auto find = [local = LocalDataFolder::Path()] { return findStoredSystems(local); };
+    const QList<FoundSystem> found = co_await onPool(find);
+    // Every system whose folder names it is listed at once, in the order of the folders, as
+    // loading; its entry is completed in place when its build ends. The others are listed when
+    // they have loaded.
+    QList<std::shared_ptr<InMemoryMorvContext>> contexts;
+    QList<ContextPtr> early;
+    for (const FoundSystem& system : found) {
+        const std::shared_ptr<InMemoryMorvContext> context = newOfflineContext(system.Id);
+        if (system.Summary) {
+            context->SetDisplayString(system.Summary->Name);
+            context->SetIsLoading(true);
+            early.append(context);
+        }
+        contexts.append(context);
+    }
+    co_await listAsync(early);
     // Every system loads at once; their work interleaves at its waits.
     std::vector<QCoro::Task<>> running;
-    running.reserve(size_t(ids.size()));
-    for (const QUuid& id : ids)
-        running.push_back(loadStoredSystemAsync(id));
+    running.reserve(size_t(contexts.size()));
+    for (const std::shared_ptr<InMemoryMorvContext>& context : contexts)
+        running.push_back(loadStoredSystemAsync(context));
     for (QCoro::Task<>& task : running)
         co_await std::move(task);
 }
 
-QCoro::Task<> MorvRepository::loadStoredSystemAsync(QUuid id)
+QCoro::Task<> MorvRepository::loadStoredSystemAsync(std::shared_ptr<InMemoryMorvContext> offline)
 {
+    const QUuid id = offline->Uid();
+    bool failed = false;
     try {
-        const std::shared_ptr<InMemoryMorvContext> offline = newOfflineContext(id);
-        co_await offline->LoadBaseDataAsync();
-        if (offline->Uid() != id) {
-            Logger::Warning("The configuration in the folder of {Folder} is that of {System}; the folder is kept, and not listed", id,
-                            offline->Uid());
-            co_return;
-        }
-        co_await AddMorvAsync(offline);
-        if (offline->State() == ControllerState::NonCommunicative)
-            offline->SetState(ControllerState::Offline);
-        if (offline->State() != ControllerState::Online)
-            co_return;
-        bool failed = false;
-        try {
-            const std::shared_ptr<ConnectedMorvContext> online = ContextShell::NewOnlineContext(m_shell, offline->ConfigSystem());
-            co_await online->LoadBaseDataAsync();
-            co_await AddMorvAsync(online);
-            online->SetState(ControllerState::Online);
-        } catch (...) {
-            Logger::Warning(std::current_exception(), "The system {System} was online when it was last saved and cannot be reached now", id);
-            failed = true;
-        }
-        if (!failed)
-            co_return;
-        // The online load shares the root: when it read another system's configuration into it
-        // before it failed, the listed system is read again from its own folder, so that it is
-        // not saved into the other system's folder.
-        std::shared_ptr<InMemoryMorvContext> listed = offline;
-        if (offline->Uid() != id) {
-            listed = newOfflineContext(id);
-            co_await listed->LoadBaseDataAsync();
-            co_await replaceListedAsync(offline, listed);
-        }
-        listed->SetState(ControllerState::NonCommunicative);
+        co_await openStoredSystemAsync(offline, id);
     } catch (...) {
         Logger::Warning(std::current_exception(), "The stored system {System} could not be loaded", id);
-        GUI::Messages::SendError(LoadErrorText);
+        failed = true;
     }
+    if (!failed)
+        co_return;
+    // No system is left listed that did not load.
+    if (offline->IsLoading()) {
+        offline->SetIsLoading(false);
+        co_await unlistAsync(offline);
+    }
+    GUI::Messages::SendError(LoadErrorText);
+}
+
+QCoro::Task<> MorvRepository::openStoredSystemAsync(std::shared_ptr<InMemoryMorvContext> offline, QUuid id)
+{
+    co_await offline->LoadBaseDataAsync();
+    const bool listedEarly = offline->IsLoading();
+    offline->SetIsLoading(false);
+    if (offline->Uid() != id) {
+        Logger::Warning("The configuration in the folder of {Folder} is that of {System}; the folder is kept, and not listed", id,
+                        offline->Uid());
+        co_await unlistAsync(offline);
+        co_return;
+    }
+    if (!listedEarly) {
+        co_await AddMorvAsync(offline);
+    } else if (!m_offlineSystemList.contains(offline)) {
+        // Another entry of the system took its place while it loaded (an import, a start-up
+        // begun again), or it was removed: that entry stands.
+        co_return;
+    }
+    if (offline->State() == ControllerState::NonCommunicative)
+        offline->SetState(ControllerState::Offline);
+    if (offline->State() != ControllerState::Online)
+        co_return;
+    bool failed = false;
+    try {
+        const std::shared_ptr<ConnectedMorvContext> online = ContextShell::NewOnlineContext(m_shell, offline->ConfigSystem());
+        co_await online->LoadBaseDataAsync();
+        co_await AddMorvAsync(online);
+        online->SetState(ControllerState::Online);
+    } catch (...) {
+        Logger::Warning(std::current_exception(), "The system {System} was online when it was last saved and cannot be reached now", id);
+        failed = true;
+    }
+    if (!failed)
+        co_return;
+    // The online load shares the root: when it read another system's configuration into it
+    // before it failed, the listed system is read again from its own folder, so that it is
+    // not saved into the other system's folder.
+    std::shared_ptr<InMemoryMorvContext> listed = offline;
+    if (offline->Uid() != id) {
+        listed = newOfflineContext(id);
+        co_await listed->LoadBaseDataAsync();
+        co_await replaceListedAsync(offline, listed);
+    }
+    listed->SetState(ControllerState::NonCommunicative);
 }
 
 QCoro::Task<IMorvRepository::ContextPtr> MorvRepository::LoadSystemAsync(QUuid id)

@@ -50,7 +50,12 @@ public:
     /// Clears both lists, then lists every stored system (see above); a system saved as "Online"
     /// is reopened online, and stays offline as NonCommunicative when that fails. A system that
     /// does not load is reported ("Error loading system") and the others go on; a "systems" that
-    /// cannot be listed or made fails the call.
+    /// cannot be listed or made fails the call. A system whose folder names it (its name, and no
+    /// other system's identifier: SystemFolderSummary) is listed offline at once, before any build
+    /// ends, as loading (InMemoryMorvContext::IsLoading); its entry is completed in place when its
+    /// build ends, taken off again when the build fails or finds another system, and moves to the
+    /// online list as before. Until then GetMorvAsync does not find it and SaveStateAsync leaves
+    /// its state file as it is.
     QCoro::Task<> LoadAllSystemsAsync() override;
     const GUI::ReadOnlyObservableList<ContextPtr>& OfflineSystemList() override { return m_offlineView; }
     const GUI::ReadOnlyObservableList<ConnectedPtr>& OnlineSystemList() override { return m_onlineView; }
@@ -70,9 +75,18 @@ private:
 
     /// A new offline context of `id` over a new root with its local controller.
     std::shared_ptr<InMemoryMorvContext> newOfflineContext(const QUuid& id) const;
-    QCoro::Task<> loadStoredSystemAsync(QUuid id);
+    /// The start-up of one stored system; a failure is reported, and takes its entry off the list
+    /// while it is still loading.
+    QCoro::Task<> loadStoredSystemAsync(std::shared_ptr<InMemoryMorvContext> offline);
+    QCoro::Task<> openStoredSystemAsync(std::shared_ptr<InMemoryMorvContext> offline, QUuid id);
+    /// Places each system as AddMorvAsync does, under one hold of the lock.
+    QCoro::Task<> listAsync(QList<ContextPtr> systems);
+    /// AddMorvAsync's change of the lists, with the lock held.
+    void place(const ContextPtr& system);
     /// Puts `replacement` in the offline list where `old` is, when it is there; no files change.
     QCoro::Task<> replaceListedAsync(ContextPtr old, ContextPtr replacement);
+    /// Takes `listed` off the offline list, when it is there; no files change.
+    QCoro::Task<> unlistAsync(ContextPtr listed);
     /// The online entry that is `system`'s context, and the index of it.
     qsizetype onlineIndexOf(const IMorvContext* system) const;
 

@@ -57,6 +57,9 @@ TEST_F(StartPageTest, ListsTheKnownSystemsInTwoGrids)
         repository->AtStartUp.append(ShellTest::onlineSystem(QString::fromLatin1(onlineNames[i]), QString::fromLatin1(addresses[i])));
     for (const char* name : {"North Wing", "South Wing", "Depot", "Training Rig"})
         repository->AtStartUp.append(ShellTest::offlineSystem(QString::fromLatin1(name)));
+    // Listed from its folder while its configuration is still being built.
+    auto depot = std::dynamic_pointer_cast<Repositories::InMemoryMorvContext>(repository->AtStartUp.at(5));
+    depot->SetIsLoading(true);
     Views::MainWindow& shown = show();
 
     for (const char* name : {"GrdOnlineSystems", "GrdOfflineSystems", "BtnAddOnlineDevice", "BtnAddOfflineDevice", "BtnRemoveOfflineDevice",
@@ -71,6 +74,11 @@ TEST_F(StartPageTest, ListsTheKnownSystemsInTwoGrids)
     EXPECT_EQ(online->model()->index(2, 2).data().toString(), QStringLiteral("Online"));
     EXPECT_EQ(offline->model()->index(0, 0).data().toString(), QStringLiteral("North Wing"));
     EXPECT_EQ(offline->model()->index(0, 2).data().toString(), QStringLiteral("Offline"));
+    EXPECT_EQ(offline->model()->index(2, 0).data().toString(), QStringLiteral("Depot"));
+    EXPECT_EQ(offline->model()->index(2, 2).data().toString(), QStringLiteral("Loading…"));
+    TestSupport::saveScreenshot(shown, QStringLiteral("start-page-loading"));
+    depot->SetIsLoading(false);
+    EXPECT_EQ(offline->model()->index(2, 2).data().toString(), QStringLiteral("Offline"));
     EXPECT_EQ(element<QLabel>("VersionLabel")->text(), shown.ViewModel().VersionString());
     EXPECT_FALSE(element<QProgressBar>("ProgressRing")->isVisible());
     EXPECT_FALSE(element<QPushButton>("BtnRemoveOfflineDevice")->isEnabled());

@@ -1,8 +1,12 @@
 #include "services/repository/RepositoryFixture.h"
 
+#include "core/helpers/AsyncGate.h"
 #include "services/contexts/OnlineLoadFixture.h"
+#include "support/BuildWatch.h"
 #include "support/FakeController.h"
 #include "support/FakeSettings.h"
+
+#include <QPointer>
 
 #include <functional>
 
@@ -15,8 +19,27 @@ struct QuietController : TestSupport::OnlineLoadFixture {
     using OnlineLoadFixture::answerQuietly;
 };
 
+/// An offline context whose load waits until the test opens the gate.
+class HeldContext : public Repositories::InMemoryMorvContext {
+public:
+    HeldContext(RootPtr root, Helpers::AsyncGate& gate) : InMemoryMorvContext(std::move(root)), m_gate(gate) {}
+    QCoro::Task<> LoadBaseDataAsync() override
+    {
+        co_await m_gate.WaitAsync(Helpers::AsyncGate::NoTimeout);
+        m_gate.Release();
+        co_await InMemoryMorvContext::LoadBaseDataAsync();
+    }
+
+private:
+    Helpers::AsyncGate& m_gate;
+};
+
 class RepositoryStartTest : public TestSupport::RepositoryFixture {
 protected:
+    using ContextPtr = Repositories::IMorvRepository::ContextPtr;
+    static inline const QUuid C = QUuid::fromString(QStringLiteral("cccccccc-dddd-4eee-8fff-000000000000"));
+    QObject listener;
+
     struct Offline {
         QUuid Id;
         ControllerState State;
@@ -159,17 +182,86 @@ TEST_F(RepositoryStartTest, AnOnlineSystemReplacesItsOfflineEntryOverTheSameRoot
     EXPECT_EQ(repository->OfflineSystemList().size(), 0);
 }
 
-// A system that does not load is reported once; the others load.
+// A system that does not load is reported once; the others load. One whose record reads, so that
+// it is listed at once, and whose state file does not, leaves the list again: no system stays
+// listed that did not load.
 TEST_F(RepositoryStartTest, ADamagedSystemIsReportedAndTheOthersLoad)
 {
     storeSystem(A);
     writeFile(Repositories::SystemFolder::FolderName(B) + QStringLiteral("/morv.json"), "{\"Devices\": 3");
     writeFile(Repositories::SystemFolder::FolderName(B) + QStringLiteral("/savedState.txt"), "offline");
+    storeSystem(C, QStringLiteral("offline"), QStringLiteral("Annex"));
+    QList<QUuid> everListed;
+    repository->OfflineSystemList().Subscribe(&listener, [&](const GUI::ListChange<ContextPtr>& change) {
+        if (change.Action == GUI::ListChangeAction::Insert && change.Phase == GUI::ListChangePhase::After)
+            everListed.append(change.Items.first()->Uid());
+    });
     loadAll();
     settle();
     EXPECT_EQ(offlineIds(), QList<QUuid>{A});
-    EXPECT_EQ(errors, QStringList{QStringLiteral("Error loading system")});
+    EXPECT_EQ(everListed, (QList<QUuid>{A, C})) << "the record of B does not read: it is not listed before its build";
+    EXPECT_EQ(errors, (QStringList{QStringLiteral("Error loading system"), QStringLiteral("Error loading system")}));
     EXPECT_TRUE(QFileInfo::exists(folderOf(B) + QStringLiteral("/morv.json")));
+}
+
+// Every stored system is listed, in the order of its folder, from what its folder says, while the
+// build of one is held back; that entry says it is loading, is not found and keeps its state file
+// until the build ends, and is then completed in place, its root built away from the window.
+TEST_F(RepositoryStartTest, EveryStoredSystemIsListedBeforeAHeldBuildEnds)
+{
+    storeSystem(A, QStringLiteral("Offline"), QStringLiteral("Hall"));
+    storeSystem(B, QStringLiteral("Offline"), QStringLiteral("Annex"));
+    storeSystem(C, QStringLiteral("NonCommunicative"), QStringLiteral("Stage"));
+    Helpers::AsyncGate hold;
+    TestSupport::awaitTask(hold.WaitAsync(Helpers::AsyncGate::NoTimeout));
+    QPointer<ConfigurationObjects::Morv> firstRootOfC;
+    shell->MakeOfflineContext = [&](std::shared_ptr<ConfigurationObjects::Morv> root) -> std::shared_ptr<Repositories::InMemoryMorvContext> {
+        if (root->UId() != C)
+            return std::make_shared<Repositories::InMemoryMorvContext>(std::move(root));
+        firstRootOfC = root.get();
+        return std::make_shared<HeldContext>(std::move(root), hold);
+    };
+    QCoro::Task<> start = repository->LoadAllSystemsAsync();
+    // A check that fails before the release still lets the start-up end.
+    struct Release {
+        Helpers::AsyncGate& Gate;
+        QCoro::Task<>& Start;
+        ~Release()
+        {
+            if (Gate.IsTaken())
+                Gate.Release();
+            TestSupport::waitUntil([this] { return Start.isReady(); }, std::chrono::seconds(30));
+        }
+    } release{hold, start};
+
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return repository->OfflineSystemList().size() == 3; }))
+        << "listed: " << repository->OfflineSystemList().size();
+    ASSERT_EQ(repository->OfflineSystemList().size(), 3);
+    const auto entryOfC = std::dynamic_pointer_cast<Repositories::InMemoryMorvContext>(repository->OfflineSystemList().at(2));
+    ASSERT_TRUE(entryOfC);
+    QStringList names;
+    for (const auto& entry : repository->OfflineSystemList())
+        names.append(entry->DisplayString());
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Hall"), QStringLiteral("Annex"), QStringLiteral("Stage")}));
+    EXPECT_EQ(entryOfC->Uid(), C);
+    EXPECT_TRUE(entryOfC->IsLoading());
+    EXPECT_FALSE(entryOfC->Loaded());
+    EXPECT_EQ(TestSupport::awaitTask(repository->GetMorvAsync(C)), nullptr);
+    TestSupport::awaitTask(repository->SaveStateAsync());
+    EXPECT_EQ(contentsOf(folderOf(C) + QStringLiteral("/savedState.txt")), "NonCommunicative");
+
+    hold.Release();
+    TestSupport::awaitTask(std::move(start), std::chrono::seconds(30));
+    ASSERT_EQ(repository->OfflineSystemList().size(), 3);
+    EXPECT_EQ(repository->OfflineSystemList().at(2).get(), entryOfC.get()) << "completed in place";
+    EXPECT_FALSE(entryOfC->IsLoading());
+    EXPECT_TRUE(entryOfC->Loaded());
+    EXPECT_EQ(entryOfC->DisplayString(), QStringLiteral("Stage"));
+    EXPECT_EQ(entryOfC->State(), ControllerState::Offline);
+    EXPECT_EQ(TestSupport::awaitTask(repository->GetMorvAsync(C)).get(), entryOfC.get());
+    EXPECT_TRUE(firstRootOfC.isNull()) << "the site was built into a root of its own, away from the window";
+    EXPECT_EQ(TestSupport::ObjectsOffTheUiThread(entryOfC->ConfigSystem()), QStringList());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 // "systems" that is a file, or a link, fails the start-up as a whole (the start page reports it).
