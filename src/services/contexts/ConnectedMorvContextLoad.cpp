@@ -35,6 +35,7 @@
 #include "core/IModelParser.h"
 #include "core/Messages.h"
 #include "core/ObjectHandOver.h"
+#include "core/TurnBudget.h"
 #include "core/helpers/FailureText.h"
 #include "logging/Logger.h"
 #include "model/json/Json.h"
@@ -59,7 +60,6 @@
 #include "services/contexts/StoredSystem.h"
 #include "services/contexts/SystemFolder.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -69,7 +69,6 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <coroutine>
 #include <stdexcept>
 
 namespace Repositories {
@@ -161,16 +160,7 @@ template <class List> GUI::ViewModelList objectsOf(const List& list)
     return objects;
 }
 
-/// Resumes the awaiting coroutine on a later turn of this thread's event loop, after what is
-/// queued already (the application object carries it, so it always comes).
-struct NextTurn {
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> waiting) const
-    {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [waiting] { waiting.resume(); }, Qt::QueuedConnection);
-    }
-    void await_resume() const noexcept {}
-};
+using GUI::NextTurn;
 
 /// How many requests start in one turn of the event loop: a large site asks for thousands of
 /// documents, and the network takes only a few at a time anyway.
