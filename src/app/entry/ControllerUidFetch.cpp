@@ -5,6 +5,7 @@
 #include "core/ConsoleSettings.h"
 #include "model/json/Json.h"
 #include "model/records/Morv.h"
+#include "services/contexts/PoolWork.h"
 #include "services/http/ControllerAddress.h"
 #include "services/http/QivRequests.h"
 
@@ -53,7 +54,7 @@ QCoro::Task<std::optional<QUuid>> ControllerUidFetch::FetchAsync(QString address
                 return {nullptr, error.what()};
             }
         };
-        Parsed parsed = co_await QtConcurrent::run(parse);
+        Parsed parsed = co_await Repositories::takeResultAsync(QtConcurrent::run(parse));
         if (!parsed.Record)
             throw std::runtime_error(parsed.Failure);
         record = std::move(parsed.Record);

@@ -618,7 +618,7 @@ QCoro::Task<ConnectedMorvContext::ConfigurationRead> ConnectedMorvContext::readC
             return {nullptr, QString::fromUtf8(error.what())};
         }
     };
-    Parsed parsed = co_await QtConcurrent::run(parse);
+    Parsed parsed = co_await takeResultAsync(QtConcurrent::run(parse));
     read.Record = std::move(parsed.Record);
     read.Failure = std::move(parsed.Failure);
     co_return read;
@@ -658,7 +658,7 @@ QCoro::Task<ConnectedMorvContext::BuiltAhead> ConnectedMorvContext::loadConfigur
                                 cards = std::move(cards), target = thread()] {
                 return buildAway(*record, holdsModules, settings, id, isM347, cards, target);
             };
-            AwayBuild built = co_await QtConcurrent::run(build);
+            AwayBuild built = co_await takeResultAsync(QtConcurrent::run(build));
             if (!self)
                 co_return ahead;
             // A failure part-way leaves what was built, as a read in place would.

@@ -222,12 +222,9 @@ QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::PerformSaveAs
         const auto local = ConfigSystem()->LocalSystem();
         const auto sip = ConfigSystem()->SipConfiguration();
         if (local && sip && sip->SipConfigurationMode() != Types::SipConfigurationModes::ExternalViaExtensions) {
-            // Held by a pointer: the future's result is a copy, and a copy of this document takes tens of ms.
-            const auto buildRoot = [record] {
-                return std::make_shared<DomainServices::XElement>(Model::Serialization::MorvXmlSerializer(*record).BuildXml());
-            };
-            const std::shared_ptr<DomainServices::XElement> built = co_await QtConcurrent::run(buildRoot);
-            DomainServices::XElement rootDocument = std::move(*built);
+            // Taken, not copied, out of the future: a copy of this document takes tens of ms.
+            const auto buildRoot = [record] { return DomainServices::XElement(Model::Serialization::MorvXmlSerializer(*record).BuildXml()); };
+            DomainServices::XElement rootDocument = co_await takeResultAsync(QtConcurrent::run(buildRoot));
             co_await callMorv(&MorvClient::UpdateFreeswitchAsync, std::move(rootDocument), local->IP().value_or(QString()));
             applied.append(QStringLiteral("the telephone settings (UpdateFreeswitch)"));
         }

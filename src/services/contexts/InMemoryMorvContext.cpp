@@ -509,7 +509,7 @@ QCoro::Task<> InMemoryMorvContext::LoadBaseDataAsync()
     if (unseen) {
         const auto build = [folder = systemFolder(), id = m_configSystem->UId(), withLocal = bool(m_configSystem->LocalSystem()),
                             target = thread()] { return buildElsewhere(folder, id, withLocal, target); };
-        BuiltElsewhere elsewhere = co_await QtConcurrent::run(build);
+        BuiltElsewhere elsewhere = co_await takeResultAsync(QtConcurrent::run(build));
         if (elsewhere.Root)
             adoptRoot(std::move(elsewhere.Root));
         built = std::move(elsewhere.Build);

@@ -49,7 +49,7 @@ QStringList entriesOf(const QString& first, const QString& second = QString(), c
 }
 
 /// The bytes of a file of the folder, read on a pool thread; none when it is missing.
-QFuture<std::optional<QByteArray>> readFile(const SystemFolder& folder, const QStringList& entries)
+QCoro::Task<std::optional<QByteArray>> readFile(const SystemFolder& folder, const QStringList& entries)
 {
     const auto work = [folder, entries] { return folder.Read(entries); };
     return onPool(work);

@@ -12,6 +12,7 @@
 #include "services/contexts/StorageError.h"
 
 #include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTask>
 #include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -21,11 +22,25 @@
 
 namespace Repositories {
 
+/// Awaits `future` and moves its result out of it. A QFuture awaited as it is gives a copy of its
+/// result and keeps its own until its watcher is deleted on a later turn: a large value (a site's
+/// record or its tree) would be copied on the UI thread, and freed there when it is let go of first.
+template <class T>
+QCoro::Task<T> takeResultAsync(QFuture<T> future)
+{
+    static_assert(std::is_void_v<T> || std::is_nothrow_move_constructible_v<T>, "the result would be copied out of the future");
+    QFuture<void> finished(future);
+    // Throws what the work threw.
+    co_await finished;
+    if constexpr (!std::is_void_v<T>)
+        co_return future.takeResult();
+}
+
 template <class F>
-auto onPool(const F& work) -> QFuture<std::invoke_result_t<const F&>>
+auto onPool(const F& work) -> QCoro::Task<std::invoke_result_t<const F&>>
 {
     using R = std::invoke_result_t<const F&>;
-    return QtConcurrent::run([work]() -> R {
+    return takeResultAsync(QtConcurrent::run([work]() -> R {
         try {
             return work();
         } catch (const StorageError&) {
@@ -33,7 +48,7 @@ auto onPool(const F& work) -> QFuture<std::invoke_result_t<const F&>>
         } catch (const std::exception& error) {
             throw StorageError(QString::fromUtf8(error.what()));
         }
-    });
+    }));
 }
 
 /// Lets go of a large value on a pool thread when it goes out of scope, where freeing it would hold
