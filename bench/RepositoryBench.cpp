@@ -75,15 +75,6 @@ QTemporaryDir& startUpFolder()
     return folder;
 }
 
-/// Runs every event queued so far, deferred deletions too.
-void drainEvents()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-}
-
 /// The time from the start-up's call until the lists that the start page shows hold `stored`
 /// systems; none while they do not.
 class ListedClock {
@@ -118,9 +109,6 @@ void StartUpWith20Systems(benchmark::State& state)
     qsizetype listed = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        // What the making of the folder or the iteration before left queued (the letting go of a
-        // large site's objects) is done before the clock starts: the start-up would not meet it.
-        drainEvents();
         auto repository = std::make_shared<Repositories::MorvRepository>();
         state.ResumeTiming();
         const ListedClock clock(*repository, StoredSystems);
