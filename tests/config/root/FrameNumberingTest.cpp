@@ -161,8 +161,9 @@ TEST(FrameNumbering, ASaveInTurnsNumbersAndWritesAsTheSaveInOnePiece)
         Model::Morv record;
         GUI::TurnBudget budget(row.budget);
         QCoro::Task<> writing = inTurns.Root->ApplyToModelInTurnsAsync(record, budget);
-        if (row.budget.count() == 0)
+        if (row.budget.count() == 0) {
             EXPECT_FALSE(writing.isReady()) << "the walk hands the event loop back";
+        }
         TestSupport::awaitTask(std::move(writing));
         Model::Morv again;
         inTurns.Root->ApplyToModel(again);
