@@ -7,6 +7,7 @@
 #include "model/json/Json.h"
 #include "services/contexts/StorageError.h"
 #include "support/BuildWatch.h"
+#include "support/PaintWatch.h"
 #include "support/ConfigurationFixture.h"
 #include "support/RecordCompare.h"
 
@@ -269,9 +270,11 @@ TEST_F(ContextLoadSaveTest, AStoredSiteIsBuiltWhileTheEventLoopTurnsAndEndsOnThe
     context->LetFirstLoadReplaceRoot();
     {
         TestSupport::BuildWatch watch;
+        const TestSupport::PaintWatch window;
         EXPECT_EQ(loadFailure(*context), "");
         EXPECT_GT(watch.TurnsWhileBuilding(), 0);
         EXPECT_GT(watch.TurnsWhileCompleting(), 0);
+        EXPECT_GT(window.PaintsWhileBuilding(), 0) << "a window is drawn while the site is built";
     }
 
     const auto root = context->ConfigSystem();

@@ -13,6 +13,7 @@
 #include "services/contexts/ApplicationSettingsTable.h"
 #include "support/AsTheControllerSendsIt.h"
 #include "support/BuildWatch.h"
+#include "support/PaintWatch.h"
 #include "support/ConfigurationFixture.h"
 #include "support/FirstReadAdditions.h"
 #include "support/RecordCompare.h"
@@ -580,8 +581,10 @@ TEST_F(OnlineLoadTest, ASiteBuiltAwayFromTheWindowIsTheSiteReadInPlace)
     const ConfigurationObjects::Morv* const before = away->ConfigSystem().get();
     {
         TestSupport::BuildWatch watch;
+        const TestSupport::PaintWatch window;
         loadAll(*away);
         EXPECT_GT(watch.TurnsWhileBuilding(), 0);
+        EXPECT_GT(window.PaintsWhileBuilding(), 0) << "a window is drawn while the site is built";
         // The defaults and the load's completion too: the window is not held up by them either.
         EXPECT_GT(watch.TurnsWhileCompleting(), 0);
     }
