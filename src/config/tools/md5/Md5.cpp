@@ -30,13 +30,16 @@ QString Md5::Value() const
 template <class Input>
 void Md5::Take(const Input& value, QByteArray input)
 {
-    // The event arguments copy the input (and a text's low bytes): made only for a listener.
-    if (isSignalConnected(QMetaMethod::fromSignal(&Md5::OnValueChanging)))
+    // The event arguments copy the input (and a text's low bytes): made only for a listener. The
+    // signals are looked up once: the lookup cost a fifth of hashing a short input.
+    static const QMetaMethod changing = QMetaMethod::fromSignal(&Md5::OnValueChanging);
+    static const QMetaMethod changed = QMetaMethod::fromSignal(&Md5::OnValueChanged);
+    if (isSignalConnected(changing))
         emit OnValueChanging(this, Md5ChangingEventArgs(value));
     MByteInput = std::move(input);
     DgFingerPrint = CalculateMd5Value();
     m_fingerPrint = DgFingerPrint.ToString();
-    if (isSignalConnected(QMetaMethod::fromSignal(&Md5::OnValueChanged)))
+    if (isSignalConnected(changed))
         emit OnValueChanged(this, Md5ChangedEventArgs(value, m_fingerPrint));
 }
 
