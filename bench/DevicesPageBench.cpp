@@ -2,7 +2,8 @@
 //
 // - DevicesPageFilterKeystroke: types a two-word filter into the page's filter box key by key and
 //   times each keystroke's refresh with the repaint of the grid; reports the median and the worst
-//   keystroke (the target: none over 50 ms).
+//   keystroke (the target: none over 50 ms), and apart the first keystroke the page ever takes,
+//   which reads every device's texts (the peer's are read before it is timed).
 // - PeerFilterKeystroke: the same keystrokes through Qt's own models: a QSortFilterProxyModel with
 //   the same rule over a QStandardItemModel holding the same texts, in a QTableView of the same
 //   size. The report ends with the ratios of the two (worst and median keystroke).
@@ -77,6 +78,17 @@ void DevicesPageFilterKeystroke(benchmark::State& state)
     Site& s = site();
     QLineEdit& box = *s.page->FilterBox();
     auto& grid = *s.page->GrdDevices();
+    // The page reads each device's texts at its first filter and keeps them, where the peer's model
+    // is filled with its texts before its timing: that first keystroke is timed once, apart.
+    static const double first = [&] {
+        box.clear();
+        QApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        box.setText(s.filter.left(1));
+        grid.viewport()->repaint();
+        return timer.nsecsElapsed() / 1e6;
+    }();
     std::vector<double> keystrokes;
     for (auto _ : state) {
         box.clear();
@@ -91,6 +103,7 @@ void DevicesPageFilterKeystroke(benchmark::State& state)
     }
     state.counters["rows_shown"] = grid.Model().rowCount();
     state.counters["keys"] = double(s.filter.size());
+    state.counters["first_ever_ms"] = first;
     ::Bench::reportMedianAndMax(state, std::move(keystrokes));
     box.clear();
     QApplication::processEvents();
