@@ -24,6 +24,9 @@ public:
 
     // A short picture of a JSON value for error texts: 'Foo', 12, true, null, an object.
     static QString describe(const rapidjson::Value& json);
+    // Whether a member's name is `name` in other letter case (ASCII letters only): how a member
+    // left unmatched by its exact name is matched to a field.
+    static bool sameNameIgnoringCase(const rapidjson::Value& member, std::string_view name);
 
 private:
     friend class JsonStreamReader; // converts each value as this reader does
@@ -52,7 +55,6 @@ private:
     static DateTime readDateTime(const rapidjson::Value& json);
     static TimeSpan readTimeSpan(const rapidjson::Value& json);
     static void expect(const rapidjson::Value& json, bool ok, const char* kind);
-    static bool sameNameIgnoringCase(const rapidjson::Value& member, std::string_view name);
 };
 
 template <class R> struct JsonReader::FieldReader {

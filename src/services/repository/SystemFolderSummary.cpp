@@ -1,5 +1,6 @@
 #include "services/repository/SystemFolderSummary.h"
 
+#include "model/json/JsonReader.h"
 #include "services/contexts/InMemoryMorvContext.h"
 #include "services/contexts/StorageError.h"
 #include "services/contexts/StoredSystem.h"
@@ -16,7 +17,7 @@ namespace {
 /// A member name as the record reader matches it: exactly, or differing in letter case only.
 bool isMember(const char* name, rapidjson::SizeType length, std::string_view field)
 {
-    return QLatin1String(name, qsizetype(length)).compare(QLatin1String(field.data(), qsizetype(field.size())), Qt::CaseInsensitive) == 0;
+    return Model::Json::JsonReader::sameNameIgnoringCase(rapidjson::Value(rapidjson::StringRef(name, length)), field);
 }
 
 /// Follows the parser's events through the record's top-level members, keeping the identifier
